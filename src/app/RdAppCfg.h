@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// What the program remembers between runs: the last photo folder, the interface
+// language and whether the window was maximised. Kept in "appcfg.xml".
+class RdAppCfg
+{
+public:
+    RdAppCfg();
+
+    bool load(const QString &path);
+    bool save(const QString &path);
+
+    bool getLastPictureViewFolder(QString &out);
+    bool setLastPictureViewFolder(const QString &folder);
+    bool getLastLanguage(QString &name, QString &path);
+    bool setLastLanguage(const QString &name, const QString &path);
+    bool isMainwndMaximized();
+    bool setMainwndMaximized(bool maximized);
+
+    QString lastPictureViewFolder;
+    QString lastLangName;
+    QString lastLangFilePath;
+    // Carried through the file unchanged.
+    int printSeam = 0;
+    bool mainwndMaximized = false;
+};

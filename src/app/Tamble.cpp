@@ -1,0 +1,327 @@
+#include "Tamble.h"
+
+#include "FrameBar.h"
+#include "RdPageItm.h"
+#include "RdTambleDoc.h"
+#include "RdTextItm.h"
+#include "ResourceDirs.h"
+#include "TBLeftCtrlPane.h"
+#include "TamblePaper.h"
+#include "TbBottomCtrlPane.h"
+#include "TbCentPane.h"
+#include "TopInfoLabel.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+const QString ConfigFile = QStringLiteral("appcfg.xml");
+const QString ProjectDir = QStringLiteral("prj/");
+
+} // namespace
+
+Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    setupUi();
+    setWindowFlags(Qt::FramelessWindowHint);
+
+    deleteAction = new QAction(tr("Delete"), this);
+    deleteAction->setShortcuts(QKeySequence::Delete);
+    addAction(deleteAction);
+    connect(deleteAction, &QAction::triggered, this, &Tamble::OnDelete);
+
+    doc = new RdTambleDoc(this);
+
+    resize(1024, 768);
+    setMinimumSize(850, 650);
+
+    ui.statusBar->setStyleSheet(QStringLiteral("background-image:url(") + ResourceImageDir +
+                                QStringLiteral("BarLayout.png)"));
+
+    titleBar = new TopInfoLabel(this, this);
+    titleBar->setGeometry(0, 0, width(), 77);
+    titleBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titleBar->setStyleSheet(QStringLiteral("background-image:url(") + ResourceImageDir +
+                            QStringLiteral("TitleBarBackGround.png)"));
+    titleBar->show();
+
+    leftPane = new TBLeftCtrlPane(this, this);
+    bottomPane = new TbBottomCtrlPane(this, this);
+    centPane = new TbCentPane(this, this);
+    leftEdge = new FrameBar(true, this, this);
+    rightEdge = new FrameBar(false, this, this);
+
+    appCfg.load(ConfigFile);
+
+    // Centre on the whole desktop (all screens), not on the available area.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->virtualGeometry();
+        move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+    }
+
+    if (appCfg.isMainwndMaximized())
+        OnMaxmize();
+}
+
+Tamble::~Tamble() = default;
+
+void Tamble::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("TambleClass"));
+    resize(600, 400);
+    ui.centralWidget = new QWidget(this);
+    ui.centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(ui.centralWidget);
+    ui.statusBar = new QStatusBar(this);
+    ui.statusBar->setObjectName(QStringLiteral("statusBar"));
+    setStatusBar(ui.statusBar);
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void Tamble::retranslateUi()
+{
+    setWindowTitle(QCoreApplication::translate("TambleClass", "Tamble"));
+}
+
+QString Tamble::templateFolder(int frameSize, int frameStyleIndex)
+{
+    static const char *const styles[] = {"ball", "heart", "star"};
+    if (frameStyleIndex < 0 || frameStyleIndex > 2)
+        return {};
+    const QString size = frameSize ? QStringLiteral("./Resources/template/images/28/")
+                                   : QStringLiteral("./Resources/template/images/18/");
+    return size + QLatin1String(styles[frameStyleIndex]);
+}
+
+void Tamble::showProject()
+{
+    leftPane->setChoice(ProjectProps{doc->paperSize, doc->frameStyle});
+    centPane->showDesign(true);
+}
+
+void Tamble::newProject()
+{
+    projectPath.clear();
+    const QDir dir(ProjectDir);
+    const QStringList files = dir.entryList(QDir::Files);
+    for (const QString &name : files)
+        QFile::remove(dir.filePath(name));
+    doc->resetPaper(ProjectProps{0, 0});
+    showProject();
+}
+
+void Tamble::openProject(const QString &path)
+{
+    Q_UNUSED(path);
+    // Unpacking project files comes with the project archive; until then an open shows
+    // the current design.
+    showProject();
+}
+
+RdTambleDoc *Tamble::document() const
+{
+    return doc;
+}
+
+TbCentPane *Tamble::centralPane() const
+{
+    return centPane;
+}
+
+QList<QAction *> Tamble::languageActions() const
+{
+    return langActions;
+}
+
+void Tamble::chooseFrameSize(int size)
+{
+    frameSize = size;
+    doc->setPaperProps(ProjectProps{size ? 1 : 0, doc->frameStyle});
+    const QString folder = templateFolder(frameSize, frameStyleIndex);
+    if (!folder.isEmpty())
+        centPane->showTemplates(folder);
+}
+
+void Tamble::chooseFrameStyle(int index)
+{
+    frameStyleIndex = index;
+    int style = doc->frameStyle;
+    if (index >= 0 && index <= 2)
+        style = index + 1;
+    doc->setPaperProps(ProjectProps{doc->paperSize, style});
+    const QString folder = templateFolder(frameSize, frameStyleIndex);
+    if (!folder.isEmpty())
+        centPane->showTemplates(folder);
+}
+
+void Tamble::rotatePhoto(int degrees)
+{
+    centPane->rotatePhoto(degrees);
+}
+
+void Tamble::scalePhoto(double scale)
+{
+    centPane->scalePhoto(scale);
+}
+
+void Tamble::choosePhotoFolder()
+{
+    // The photo folder dialog comes with the photo browser.
+}
+
+void Tamble::useTemplate(const QString &path)
+{
+    centPane->setTemplate(path);
+}
+
+void Tamble::usePhoto(const QString &path)
+{
+    // The photo is copied into the project folder so that the project file carries it.
+    QString chosen = path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0) {
+        const QString target = ProjectDir + path.mid(slash + 1);
+        if (QFile::copy(path, target) || QFile::exists(target))
+            chosen = target;
+    }
+    centPane->setPhoto(chosen);
+}
+
+void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
+{
+    if (!text) {
+        bottomPane->showTextEditor(2, QString(), false);
+        return;
+    }
+    // The text item's record holds what the editor shows.
+    const QList<RdTextItm *> items = doc->paper ? doc->paper->textItems : QList<RdTextItm *>();
+    for (const RdTextItm *item : items) {
+        if (item->viewItem == text) {
+            bottomPane->showTextEditor(0, item->content, item->enableShadow);
+            return;
+        }
+    }
+    bottomPane->showTextEditor(0, QString(), false);
+}
+
+void Tamble::storeTextGeometry(const QRectF &rect)
+{
+    centPane->storeTextGeometry(rect);
+}
+
+void Tamble::storeTextGeometryAndAngle(const QRectF &rect, double angle)
+{
+    centPane->storeTextGeometryAndAngle(rect, angle);
+}
+
+void Tamble::setTextShadow(bool on)
+{
+    centPane->setTextShadow(on);
+}
+
+void Tamble::setTextHAlign(int code)
+{
+    centPane->setTextHAlign(code);
+}
+
+void Tamble::setTextVAlign(int code)
+{
+    centPane->setTextVAlign(code);
+}
+
+void Tamble::setTextHtml(const QString &html)
+{
+    centPane->setTextHtml(html);
+}
+
+void Tamble::OnClose()
+{
+    close();
+}
+
+void Tamble::OnMaxmize()
+{
+    appCfg.setMainwndMaximized(true);
+    normalGeometry = geometry();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.topLeft());
+        resize(area.size());
+    }
+}
+
+void Tamble::OnMinimize()
+{
+    showMinimized();
+}
+
+void Tamble::OnRestore()
+{
+    appCfg.setMainwndMaximized(false);
+    move(normalGeometry.topLeft());
+    resize(normalGeometry.size());
+}
+
+void Tamble::OnPrint()
+{
+    // Printing comes with the print job.
+}
+
+void Tamble::OnOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open the project file"),
+                                                      QString(), QStringLiteral("Tamble File(*.tb)"));
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+void Tamble::OnSave()
+{
+    // Saving project files comes with the project archive.
+}
+
+void Tamble::OnLangchg()
+{
+    // Switching languages comes with the translations.
+}
+
+void Tamble::OnDelete()
+{
+    centPane->deleteText();
+}
+
+void Tamble::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    const int s = ui.statusBar->height();
+
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, w, h), 1, 1, Qt::RelativeSize);
+    setMask(QRegion(outline.toFillPolygon().toPolygon(), Qt::OddEvenFill));
+
+    titleBar->setGeometry(0, 0, w, 77);
+    leftPane->setGeometry(2, 77, 242, h - s - 79);
+    centPane->setGeometry(244, 77, w - 246, h - s - 183);
+    bottomPane->setGeometry(246, h - s - 106, w - 248, 105);
+    leftEdge->setGeometry(0, 73, 2, h);
+    rightEdge->setGeometry(w - 2, 73, 2, h);
+}
+
+void Tamble::closeEvent(QCloseEvent *event)
+{
+    appCfg.save(ConfigFile);
+    QMainWindow::closeEvent(event);
+}

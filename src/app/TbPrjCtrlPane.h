@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+class QPushButton;
+class Tamble;
+
+// The Open, Save and Print buttons on the bottom pane.
+class TbPrjCtrlPane : public QLabel
+{
+    Q_OBJECT
+
+public:
+    TbPrjCtrlPane(Tamble *mainWnd, QWidget *parent);
+
+    void setupUi(QLabel *pane);
+    void retranslateUi(QLabel *pane);
+
+    QPushButton *btnOpen = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnPrint = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};

@@ -1,0 +1,28 @@
+#include "Tamble.h"
+#include "TbStartup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    // A project path on the command line is relative to where the user started us, so
+    // resolve it before the working directory changes.
+    const QStringList args = QApplication::arguments();
+    const QString project =
+        args.size() >= 2 ? TbStartup::resolveArgument(args.at(1), QDir::currentPath()) : QString();
+
+    QDir::setCurrent(TbStartup::programDir(QApplication::applicationFilePath()));
+
+    Tamble window;
+    window.setWindowIcon(QIcon(QStringLiteral("Resources/images/AppIcon.ico")));
+    if (project.isEmpty())
+        window.newProject();
+    else
+        window.openProject(project);
+    window.show();
+    return app.exec();
+}

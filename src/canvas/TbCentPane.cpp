@@ -1,0 +1,151 @@
+#include "TbCentPane.h"
+
+#include "FolderPicPreview.h"
+#include "ResourceDirs.h"
+#include "TbDesignHost.h"
+#include "TbPhotoEditView.h"
+
+#include <QDebug>
+
+TbCentPane::TbCentPane(TbDesignHost *mainWindow, QWidget *parent)
+    : QLabel(parent)
+    , mainWindow(mainWindow)
+{
+    setStyleSheet(QStringLiteral("background-image:url(") + ResourceImageDir +
+                  QStringLiteral("white.png)"));
+
+    templateView = new FolderPicPreview(this);
+    templateView->setThumbSize(220, 235);
+    templateView->setCallback(&TbCentPane::onTemplatePicked, this);
+
+    photoView = new FolderPicPreview(this);
+    photoView->setCallback(&TbCentPane::onPhotoPicked, this);
+
+    editView = new TbPhotoEditView(mainWindow, this);
+
+    templateView->hide();
+    photoView->hide();
+    editView->hide();
+}
+
+bool TbCentPane::onTemplatePicked(void *context, QString *path)
+{
+    if (!context || !path)
+        return false;
+    static_cast<TbCentPane *>(context)->mainWindow->useTemplate(*path);
+    return true;
+}
+
+bool TbCentPane::onPhotoPicked(void *context, QString *path)
+{
+    if (!context || !path)
+        return false;
+    static_cast<TbCentPane *>(context)->mainWindow->usePhoto(*path);
+    return true;
+}
+
+void TbCentPane::showOnly(QWidget *child)
+{
+    for (QWidget *w : {static_cast<QWidget *>(templateView), static_cast<QWidget *>(photoView),
+                       static_cast<QWidget *>(editView)}) {
+        if (w != child)
+            w->hide();
+    }
+    child->show();
+}
+
+void TbCentPane::showTemplates(const QString &folder)
+{
+    showOnly(templateView);
+    templateView->loadFolder(folder);
+}
+
+void TbCentPane::showPhotos(const QString &folder)
+{
+    showOnly(photoView);
+    photoView->loadFolder(folder);
+}
+
+void TbCentPane::setTemplate(const QString &path)
+{
+    editView->setTemplate(path);
+    showOnly(editView);
+}
+
+void TbCentPane::setPhoto(const QString &path)
+{
+    editView->setPhoto(path);
+    showOnly(editView);
+}
+
+void TbCentPane::rotatePhoto(int degrees)
+{
+    editView->rotatePhoto(degrees);
+    showOnly(editView);
+}
+
+void TbCentPane::scalePhoto(double scale)
+{
+    editView->scalePhoto(scale);
+    showOnly(editView);
+}
+
+void TbCentPane::showDesign(bool rebuild)
+{
+    editView->relayout(rebuild);
+    showOnly(editView);
+}
+
+void TbCentPane::addText()
+{
+    editView->addText();
+}
+
+void TbCentPane::setTextHtml(const QString &html)
+{
+    editView->setTextHtml(html);
+}
+
+void TbCentPane::setTextHAlign(int code)
+{
+    editView->setTextHAlign(code);
+}
+
+void TbCentPane::setTextVAlign(int code)
+{
+    editView->setTextVAlign(code);
+}
+
+void TbCentPane::storeTextGeometry(const QRectF &rect)
+{
+    editView->storeTextGeometry(rect);
+}
+
+void TbCentPane::storeTextGeometryAndAngle(const QRectF &rect, double angle)
+{
+    editView->storeTextGeometryAndAngle(rect, angle);
+}
+
+void TbCentPane::setTextShadow(bool on)
+{
+    editView->setTextShadow(on);
+}
+
+void TbCentPane::deleteText()
+{
+    editView->deleteText();
+}
+
+void TbCentPane::resizeEvent(QResizeEvent *)
+{
+    qDebug() << "The centPane rect" << geometry();
+    const QRect r(0, 0, width(), height());
+    templateView->setGeometry(r);
+    photoView->setGeometry(r);
+    editView->setGeometry(r);
+}
+
+void TbCentPane::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+}

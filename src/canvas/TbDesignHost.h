@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QRectF;
+class QString;
+class RdTambleDoc;
+class TbCentPane;
+class TBPhotoEditViewItem;
+class TextViewItem;
+
+// What the design panes, the canvas and the text editor ask of the main window. Every
+// action goes through the main window, which forwards it to the pane that does it; the
+// panes never call each other directly.
+class TbDesignHost
+{
+public:
+    virtual ~TbDesignHost() = default;
+
+    virtual RdTambleDoc *document() const = 0;
+    virtual TbCentPane *centralPane() const = 0;
+    virtual QList<QAction *> languageActions() const = 0;
+
+    // From the design control pane.
+    virtual void chooseFrameSize(int size) = 0;
+    virtual void chooseFrameStyle(int index) = 0;
+    virtual void rotatePhoto(int degrees) = 0;
+    virtual void scalePhoto(double scale) = 0;
+    virtual void choosePhotoFolder() = 0;
+
+    // From the thumbnail views (double-click).
+    virtual void useTemplate(const QString &path) = 0;
+    virtual void usePhoto(const QString &path) = 0;
+
+    // From the canvas.
+    virtual void onSelectionChanged(TBPhotoEditViewItem *frame, TextViewItem *text) = 0;
+    virtual void storeTextGeometry(const QRectF &rect) = 0;
+    virtual void storeTextGeometryAndAngle(const QRectF &rect, double angle) = 0;
+
+    // From the text editor.
+    virtual void setTextShadow(bool on) = 0;
+    virtual void setTextHAlign(int code) = 0;
+    virtual void setTextVAlign(int code) = 0;
+    virtual void setTextHtml(const QString &html) = 0;
+};

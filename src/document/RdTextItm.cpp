@@ -1,0 +1,6 @@
+#include "RdTextItm.h"
+
+RdTextItm::RdTextItm(TamblePaper *)
+    : QObject(nullptr)
+{
+}
