@@ -4,10 +4,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+
+    // Phone photos of 50 to 108 megapixels are ordinary input; Qt's default limit of
+    // 128 MB would refuse everything above about 33 megapixels.
+    QImageReader::setAllocationLimit(1024);
 
     // A project path on the command line is relative to where the user started us, so
     // resolve it before the working directory changes.
