@@ -26,8 +26,7 @@ bool RdAppCfg::load(const QString &path)
     readElementText(root.firstChildElement(QStringLiteral("LastPictureViewFolder")),
                     lastPictureViewFolder);
     readElementText(root.firstChildElement(QStringLiteral("LastLangName")), lastLangName);
-    readElementText(root.firstChildElement(QStringLiteral("LastLangFilePath")),
-                    lastLangFilePath);
+    readElementText(root.firstChildElement(QStringLiteral("LastLangFilePath")), lastLangFilePath);
     readElementInt(root.firstChildElement(QStringLiteral("PrintSeam")), printSeam);
     const QDomElement maximized = root.firstChildElement(QStringLiteral("MainwndMaximized"));
     if (!maximized.isNull()) {

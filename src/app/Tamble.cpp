@@ -5,10 +5,10 @@
 #include "RdTambleDoc.h"
 #include "RdTextItm.h"
 #include "ResourceDirs.h"
-#include "TBLeftCtrlPane.h"
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TBLeftCtrlPane.h"
 #include "TopInfoLabel.h"
 
 #include <QAction>
@@ -280,8 +280,8 @@ void Tamble::OnPrint()
 
 void Tamble::OnOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open the project file"),
-                                                      QString(), QStringLiteral("Tamble File(*.tb)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open the project file"), QString(),
+                                                      QStringLiteral("Tamble File(*.tb)"));
     if (!path.isEmpty())
         openProject(path);
 }

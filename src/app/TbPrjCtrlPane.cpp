@@ -13,8 +13,7 @@ TbPrjCtrlPane::TbPrjCtrlPane(Tamble *mainWnd, QWidget *parent)
     setStyleSheet(QStringLiteral("QPushButton{color:#404040}"));
     const QString buttonStyle =
         QStringLiteral("QPushButton{background: transparent;}QPushButton{background-image:url(") +
-        ResourceImageDir +
-        QStringLiteral("menu_btn.png)}QPushButton:hover{background-image:url(") +
+        ResourceImageDir + QStringLiteral("menu_btn.png)}QPushButton:hover{background-image:url(") +
         ResourceImageDir + QStringLiteral("menu_btn_hover.png)}");
     for (QPushButton *b : {btnOpen, btnSave, btnPrint}) {
         b->setFlat(true);

@@ -5,7 +5,9 @@
 QString TbStartup::programDir(const QString &applicationFilePath)
 {
     const qsizetype slash = applicationFilePath.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : applicationFilePath.left(slash);
+    if (slash < 0)
+        return {};
+    return slash == 0 ? QStringLiteral("/") : applicationFilePath.left(slash);
 }
 
 QString TbStartup::resolveArgument(const QString &argument, const QString &startDir)

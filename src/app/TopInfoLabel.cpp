@@ -3,5 +3,4 @@
 TopInfoLabel::TopInfoLabel(QWidget *parent, Tamble *mainWnd)
     : QLabel(parent)
     , mainWnd(mainWnd)
-{
-}
+{}

@@ -2,8 +2,7 @@
 
 PictureView::PictureView(QWidget *parent)
     : QGraphicsView(parent)
-{
-}
+{}
 
 void PictureView::setItemSize(int width, int height)
 {

@@ -2,8 +2,7 @@
 
 RdPageItm::RdPageItm(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 bool RdPageItm::setFramePath(const QString &path)
 {

@@ -128,8 +128,7 @@ TamblePaper *readPaper(const QDomElement &e, RdTambleDoc *doc)
 RdTambleDoc::RdTambleDoc(QObject *parent)
     : QObject(parent)
     , paper(new TamblePaper(this))
-{
-}
+{}
 
 bool RdTambleDoc::setPaperProps(const ProjectProps &props)
 {

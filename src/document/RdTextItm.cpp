@@ -2,5 +2,4 @@
 
 RdTextItm::RdTextItm(TamblePaper *)
     : QObject(nullptr)
-{
-}
+{}

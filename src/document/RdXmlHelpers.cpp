@@ -52,14 +52,12 @@ bool appendIntElement(QDomDocument &doc, QDomElement &parent, const QString &tag
     return appendTextElement(doc, parent, tag, QString::number(value));
 }
 
-bool appendUIntElement(QDomDocument &doc, QDomElement &parent, const QString &tag,
-                       quint32 value)
+bool appendUIntElement(QDomDocument &doc, QDomElement &parent, const QString &tag, quint32 value)
 {
     return appendTextElement(doc, parent, tag, QString::number(value));
 }
 
-bool appendRealElement(QDomDocument &doc, QDomElement &parent, const QString &tag,
-                       double value)
+bool appendRealElement(QDomDocument &doc, QDomElement &parent, const QString &tag, double value)
 {
     return appendTextElement(doc, parent, tag, formatXmlReal(value));
 }

@@ -11,10 +11,8 @@ class QDomElement;
 bool appendTextElement(QDomDocument &doc, QDomElement &parent, const QString &tag,
                        const QString &text);
 bool appendIntElement(QDomDocument &doc, QDomElement &parent, const QString &tag, int value);
-bool appendUIntElement(QDomDocument &doc, QDomElement &parent, const QString &tag,
-                       quint32 value);
-bool appendRealElement(QDomDocument &doc, QDomElement &parent, const QString &tag,
-                       double value);
+bool appendUIntElement(QDomDocument &doc, QDomElement &parent, const QString &tag, quint32 value);
+bool appendRealElement(QDomDocument &doc, QDomElement &parent, const QString &tag, double value);
 
 // Each returns false for a null element and leaves out unchanged. The numeric readers
 // also leave out unchanged when the text does not start with a number.

@@ -2,9 +2,7 @@
 
 namespace qmeta {
 
-Jpeg::Jpeg(const QString &)
-{
-}
+Jpeg::Jpeg(const QString &) {}
 
 QByteArray Jpeg::thumbnail() const
 {

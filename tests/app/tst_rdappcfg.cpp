@@ -1,0 +1,167 @@
+// What the program remembers between runs, and how it copes with a configuration file
+// it did not write.
+
+#include "RdAppCfg.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const char AllFive[] = R"(<!DOCTYPE vorneldoc>
+<RdAppCfg>
+ <LastPictureViewFolder>/home/anna/Bilder &amp; Fotos</LastPictureViewFolder>
+ <LastLangName>Deutsch</LastLangName>
+ <LastLangFilePath>./lang/tambler_de.qm</LastLangFilePath>
+ <PrintSeam>7</PrintSeam>
+ <MainwndMaximized>1</MainwndMaximized>
+</RdAppCfg>
+)";
+
+} // namespace
+
+class TestRdAppCfg : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    QString write(const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("appcfg.xml"));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
+        return path;
+    }
+
+private slots:
+    void defaults()
+    {
+        RdAppCfg cfg;
+        QString a = QStringLiteral("x"), b = QStringLiteral("y");
+        QVERIFY(cfg.getLastPictureViewFolder(a));
+        QVERIFY(a.isEmpty());
+        QVERIFY(cfg.getLastLanguage(a, b));
+        QVERIFY(a.isEmpty() && b.isEmpty());
+        QCOMPARE(cfg.printSeam, 0);
+        QVERIFY(!cfg.isMainwndMaximized());
+    }
+
+    void missingFileKeepsDefaults()
+    {
+        RdAppCfg cfg;
+        QVERIFY(!cfg.load(dir.filePath(QStringLiteral("nothing-here.xml"))));
+        QVERIFY(!cfg.isMainwndMaximized());
+        QVERIFY(cfg.lastPictureViewFolder.isEmpty());
+    }
+
+    void savesAllFiveElementsByteExact()
+    {
+        RdAppCfg cfg;
+        cfg.setLastPictureViewFolder(QStringLiteral("/home/anna/Bilder & Fotos"));
+        cfg.setLastLanguage(QStringLiteral("Deutsch"), QStringLiteral("./lang/tambler_de.qm"));
+        cfg.printSeam = 7;
+        QVERIFY(cfg.setMainwndMaximized(true));
+        const QString path = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(cfg.save(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(AllFive));
+    }
+
+    void defaultsSaveEmptyElements()
+    {
+        RdAppCfg cfg;
+        const QString path = dir.filePath(QStringLiteral("fresh.xml"));
+        QVERIFY(cfg.save(path));
+        RdAppCfg back;
+        back.setMainwndMaximized(true);
+        back.printSeam = 3;
+        QVERIFY(back.load(path));
+        QVERIFY(!back.isMainwndMaximized());
+        QCOMPARE(back.printSeam, 0);
+        QVERIFY(back.lastLangName.isEmpty());
+    }
+
+    void loads_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("seam");
+        QTest::addColumn<bool>("maximized");
+        // Before loading: folder "/before", seam 5, maximised.
+        QTest::newRow("all five") << QByteArray(AllFive) << true << "/home/anna/Bilder & Fotos" << 7
+                                  << true;
+        QTest::newRow("wrong root is ignored entirely")
+            << QByteArray("<Config><LastPictureViewFolder>/x</LastPictureViewFolder>"
+                          "<MainwndMaximized>0</MainwndMaximized></Config>")
+            << false << "/before" << 5 << true;
+        QTest::newRow("missing elements leave members")
+            << QByteArray("<RdAppCfg/>") << true << "/before" << 5 << true;
+        QTest::newRow("two counts as maximised")
+            << QByteArray("<RdAppCfg><MainwndMaximized>2</MainwndMaximized></RdAppCfg>") << true
+            << "/before" << 5 << true;
+        QTest::newRow("text counts as not maximised")
+            << QByteArray("<RdAppCfg><MainwndMaximized>yes</MainwndMaximized></RdAppCfg>") << true
+            << "/before" << 5 << false;
+        QTest::newRow("zero is not maximised")
+            << QByteArray("<RdAppCfg><MainwndMaximized>0</MainwndMaximized></RdAppCfg>") << true
+            << "/before" << 5 << false;
+        QTest::newRow("seam not a number keeps value")
+            << QByteArray("<RdAppCfg><PrintSeam>wide</PrintSeam></RdAppCfg>") << true << "/before"
+            << 5 << true;
+        QTest::newRow("negative seam")
+            << QByteArray("<RdAppCfg><PrintSeam>-12</PrintSeam></RdAppCfg>") << true << "/before"
+            << -12 << true;
+        QTest::newRow("parse error changes nothing")
+            << QByteArray("<RdAppCfg><PrintSeam>1</PrintSeam>") << false << "/before" << 5 << true;
+        QTest::newRow("deep nesting is refused")
+            << QByteArray("<RdAppCfg>") + QByteArray("<a>").repeated(5000) +
+                   QByteArray("</a>").repeated(5000) + QByteArray("</RdAppCfg>")
+            << false << "/before" << 5 << true;
+    }
+    void loads()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, result);
+        QFETCH(QString, folder);
+        QFETCH(int, seam);
+        QFETCH(bool, maximized);
+        RdAppCfg cfg;
+        cfg.lastPictureViewFolder = QStringLiteral("/before");
+        cfg.printSeam = 5;
+        cfg.mainwndMaximized = true;
+        QCOMPARE(cfg.load(write(xml)), result);
+        QCOMPARE(cfg.lastPictureViewFolder, folder);
+        QCOMPARE(cfg.printSeam, seam);
+        QCOMPARE(cfg.isMainwndMaximized(), maximized);
+    }
+
+    void printSeamSurvivesRoundTrip()
+    {
+        RdAppCfg cfg;
+        QVERIFY(cfg.load(write("<RdAppCfg><PrintSeam>42</PrintSeam></RdAppCfg>")));
+        const QString path = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(cfg.save(path));
+        RdAppCfg back;
+        QVERIFY(back.load(path));
+        QCOMPARE(back.printSeam, 42);
+    }
+
+    void oversizedFileIsRefused()
+    {
+        QByteArray big = "<RdAppCfg><LastLangName>";
+        big += QByteArray(2 * 1024 * 1024, 'x');
+        big += "</LastLangName></RdAppCfg>";
+        RdAppCfg cfg;
+        QVERIFY(!cfg.load(write(big)));
+        QVERIFY(cfg.lastLangName.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRdAppCfg)
+#include "tst_rdappcfg.moc"
