@@ -1,6 +1,166 @@
 #include "TopInfoLabel.h"
 
+#include "ResourceDirs.h"
+#include "Tamble.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+const QString MakerPage = QStringLiteral("https://tamble.example.org");
+
+QString buttonStyle(const QString &normal, const QString &hover)
+{
+    return QStringLiteral(
+               "QPushButton{background: transparent;}QPushButton{background-image:url(") +
+           ResourceImageDir + normal + QStringLiteral(")}QPushButton:hover{background-image:url(") +
+           ResourceImageDir + hover + QStringLiteral(")}");
+}
+
+// Wayland lets no client place its own window; the compositor moves it for us.
+bool compositorMovesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 TopInfoLabel::TopInfoLabel(QWidget *parent, Tamble *mainWnd)
     : QLabel(parent)
     , mainWnd(mainWnd)
-{}
+{
+    if (!mainWnd)
+        return;
+
+    auto makeButton = [this](const QString &normal, const QString &hover) {
+        auto *b = new QPushButton(this);
+        b->setFlat(true);
+        b->setStyleSheet(buttonStyle(normal, hover));
+        b->setCursor(Qt::ArrowCursor);
+        return b;
+    };
+    btnMin = makeButton(QStringLiteral("min_btn.png"), QStringLiteral("min_btn_hover.png"));
+    btnMax = makeButton(QStringLiteral("max_btn.png"), QStringLiteral("max_btn_hover.png"));
+    btnRestore = makeButton(QStringLiteral("max_btn.png"), QStringLiteral("max_btn_hover.png"));
+    btnClose = makeButton(QStringLiteral("close_btn.png"), QStringLiteral("close_btn_hover.png"));
+    btnMin->setToolTip(tr("Minimize"));
+    btnMax->setToolTip(tr("Maximize"));
+    btnRestore->setToolTip(tr("Restore"));
+    btnClose->setToolTip(tr("Close"));
+
+    const bool maximized = mainWnd->isMaximized();
+    btnRestore->setVisible(maximized);
+    btnMax->setVisible(!maximized);
+
+    logoLabel = new QLabel(this);
+    logoLabel->setGeometry(30, 14, 300, 50);
+    logoLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
+    logoLabel->setPixmap(QPixmap(QStringLiteral("Resources/images/logo.png")));
+
+    linkLabel = new QLabel(this);
+    linkLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
+    const QString shown = QString(MakerPage).remove(QStringLiteral("https://"));
+    linkLabel->setText(QStringLiteral("<a href=\"") + MakerPage + QStringLiteral("\">") + shown +
+                       QStringLiteral("</a>&nbsp;&nbsp;&nbsp;"));
+    linkLabel->setTextFormat(Qt::RichText);
+    linkLabel->setOpenExternalLinks(true);
+
+    connect(btnClose, &QPushButton::clicked, mainWnd, &Tamble::OnClose);
+    connect(btnMin, &QPushButton::clicked, mainWnd, &Tamble::OnMinimize);
+    connect(btnMax, &QPushButton::clicked, mainWnd, &Tamble::OnMaxmize);
+    connect(btnMax, &QPushButton::clicked, this, &TopInfoLabel::OnMaxmize);
+    connect(btnRestore, &QPushButton::clicked, mainWnd, &Tamble::OnRestore);
+    connect(btnRestore, &QPushButton::clicked, this, &TopInfoLabel::OnRestore);
+}
+
+void TopInfoLabel::OnMaxmize()
+{
+    if (!btnMax)
+        return;
+    btnMax->hide();
+    btnRestore->show();
+}
+
+void TopInfoLabel::OnRestore()
+{
+    if (!btnMax)
+        return;
+    btnMax->show();
+    btnRestore->hide();
+}
+
+bool TopInfoLabel::windowCoversDesktop() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return mainWnd && screen && mainWnd->geometry() == screen->availableGeometry();
+}
+
+void TopInfoLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || dragging || !mainWnd)
+        return;
+    if (compositorMovesWindows() && mainWnd->windowHandle()) {
+        mainWnd->windowHandle()->startSystemMove();
+        return;
+    }
+    const QPoint global = event->globalPosition().toPoint();
+    lastX = global.x();
+    lastY = global.y();
+    dragging = true;
+}
+
+void TopInfoLabel::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging = false;
+}
+
+void TopInfoLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragging || !mainWnd)
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    const int dx = global.x() - lastX;
+    const int dy = global.y() - lastY;
+    // Small movements add up until one axis reaches two pixels.
+    if (qAbs(dx) < 2 && qAbs(dy) < 2)
+        return;
+    mainWnd->move(mainWnd->pos() + QPoint(dx, dy));
+    lastX = global.x();
+    lastY = global.y();
+}
+
+void TopInfoLabel::mouseDoubleClickEvent(QMouseEvent *)
+{
+    if (!mainWnd)
+        return;
+    if (!windowCoversDesktop()) {
+        mainWnd->OnMaxmize();
+        OnMaxmize();
+        return;
+    }
+    mainWnd->appCfg.setMainwndMaximized(false);
+    mainWnd->move(mainWnd->normalGeometry.topLeft());
+    mainWnd->resize(mainWnd->normalGeometry.size());
+    OnRestore();
+}
+
+void TopInfoLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (!btnMax)
+        return;
+    if (windowCoversDesktop())
+        OnMaxmize();
+    else
+        OnRestore();
+    const int w = width();
+    btnMin->setGeometry(w - 113, 10, 31, 17);
+    btnMax->setGeometry(w - 77, 10, 31, 17);
+    btnRestore->setGeometry(w - 77, 10, 31, 17);
+    btnClose->setGeometry(w - 41, 10, 31, 17);
+    linkLabel->setGeometry(w - 120, 35, 120, 25);
+}

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 
+class QPushButton;
 class Tamble;
 
-// The window's own title bar. (Placeholder: an empty bar until the window chrome lands.)
+// The window's own title bar: logo, the maker's link, the minimise, maximise, restore and
+// close buttons; dragging it moves the window, a double-click toggles maximise.
 class TopInfoLabel : public QLabel
 {
     Q_OBJECT
@@ -12,5 +14,28 @@ class TopInfoLabel : public QLabel
 public:
     TopInfoLabel(QWidget *parent, Tamble *mainWnd);
 
-    Tamble *mainWnd;
+    Tamble *mainWnd = nullptr;
+    bool dragging = false;
+    int lastX = 0;
+    int lastY = 0;
+    QLabel *logoLabel = nullptr;
+    QLabel *linkLabel = nullptr;
+    QPushButton *btnMin = nullptr;
+    QPushButton *btnMax = nullptr;
+    QPushButton *btnRestore = nullptr;
+    QPushButton *btnClose = nullptr;
+
+public slots:
+    void OnMaxmize();
+    void OnRestore();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool windowCoversDesktop() const;
 };
