@@ -9,6 +9,7 @@
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
 #include "TBLeftCtrlPane.h"
+#include "TbProjectArchive.h"
 #include "TopInfoLabel.h"
 
 #include <QAction>
@@ -113,19 +114,23 @@ void Tamble::showProject()
 void Tamble::newProject()
 {
     projectPath.clear();
-    const QDir dir(ProjectDir);
-    const QStringList files = dir.entryList(QDir::Files);
-    for (const QString &name : files)
-        QFile::remove(dir.filePath(name));
+    TbProjectArchive::clearProjectFolder();
     doc->resetPaper(ProjectProps{0, 0});
     showProject();
 }
 
 void Tamble::openProject(const QString &path)
 {
-    Q_UNUSED(path);
-    // Unpacking project files comes with the project archive; until then an open shows
-    // the current design.
+    QDir().mkpath(ProjectDir);
+    TbProjectArchive::clearProjectFolder();
+    const QString copy = ProjectDir + QStringLiteral("prj.save.tar");
+    QFile::remove(copy);
+    if (QFile::copy(path, copy))
+        TbProjectArchive::unpack(QStringLiteral("./") + copy);
+    QFile::remove(copy);
+    // A file that could not be unpacked leaves the previous design (its photos are gone
+    // from the folder, so they no longer show).
+    doc->load(ProjectDir + QStringLiteral("prjfile.xml"));
     showProject();
 }
 
@@ -282,13 +287,43 @@ void Tamble::OnOpen()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open the project file"), QString(),
                                                       QStringLiteral("Tamble File(*.tb)"));
-    if (!path.isEmpty())
-        openProject(path);
+    if (path.isEmpty())
+        return;
+    openProject(path);
+    // Save goes back to the file the design came from, never to an earlier project's.
+    projectPath = path;
 }
 
 void Tamble::OnSave()
 {
-    // Saving project files comes with the project archive.
+    if (projectPath.isEmpty()) {
+        QFileDialog dialog(this, tr("Save the project file"), QString(),
+                           QStringLiteral("Tamble File(*.tb)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("tb"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (chosen.isEmpty())
+            return;
+        projectPath = chosen;
+    }
+    saveProject();
+}
+
+bool Tamble::saveProject()
+{
+    // Each step must succeed before the project file is touched: an archive of a stale
+    // description, or a half-copied file, must never replace a good project file.
+    QDir().mkpath(ProjectDir);
+    if (!doc->save(ProjectDir + QStringLiteral("prjfile.xml")))
+        return false;
+    const QString archive = QStringLiteral("prj.save.tar");
+    QFile::remove(archive);
+    bool saved = TbProjectArchive::pack(archive) && QFile::exists(archive) &&
+                 TbProjectArchive::replaceFile(archive, projectPath);
+    QFile::remove(archive);
+    return saved;
 }
 
 void Tamble::OnLangchg()

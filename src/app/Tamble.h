@@ -27,6 +27,8 @@ public:
 
     void newProject();
     void openProject(const QString &path);
+    // Writes the design to projectPath; false leaves the file there as it was.
+    bool saveProject();
 
     // TbDesignHost
     RdTambleDoc *document() const override;

@@ -1,0 +1,213 @@
+// Project files: packing and unpacking the project folder with the external archiver, and
+// the main window's save and open built on them.
+
+#include "RdPageItm.h"
+#include "RdTambleDoc.h"
+#include "RdTextItm.h"
+#include "Tamble.h"
+#include "TamblePaper.h"
+#include "TbProjectArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList archiveEntries(const QString &archive)
+{
+    QProcess p;
+    p.start(QStringLiteral("bsdtar"), {QStringLiteral("-tf"), archive});
+    p.waitForFinished(-1);
+    QStringList entries =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    entries.sort();
+    return entries;
+}
+
+QStringList projectFiles()
+{
+    return QDir(QStringLiteral("prj"))
+        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+class TestTbProjectArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir::setCurrent(dir.path()));
+        if (TbProjectArchive::archiver().isEmpty())
+            QFAIL("bsdtar is missing; scripts/setup.sh installs libarchive-tools");
+    }
+
+    void init()
+    {
+        QDir(QStringLiteral("prj")).removeRecursively();
+        QVERIFY(QDir().mkpath(QStringLiteral("prj")));
+    }
+
+    void packsExactlyTheVisibleFilesOfTheFolder()
+    {
+        for (const char *name : {"prjfile.xml", "Anna & Ben.jpg", "noext", "Grüße.png", ".hidden"})
+            QVERIFY(writeFile(QStringLiteral("prj/") + QString::fromUtf8(name), "x"));
+        QVERIFY(QDir().mkpath(QStringLiteral("prj/sub")));
+        QVERIFY(writeFile(QStringLiteral("prj/sub/inner.jpg"), "x"));
+
+        QVERIFY(TbProjectArchive::pack(QStringLiteral("out.tar")));
+        QStringList expected{QStringLiteral("./prj/Anna & Ben.jpg"),
+                             QStringLiteral("./prj/Grüße.png"), QStringLiteral("./prj/noext"),
+                             QStringLiteral("./prj/prjfile.xml")};
+        expected.sort();
+        QCOMPARE(archiveEntries(QStringLiteral("out.tar")), expected);
+    }
+
+    void unpackTakesOnlyTheProjectFolder()
+    {
+        // A foreign archive that also names program files, a way out and a link.
+        QTemporaryDir staging;
+        QDir s(staging.path());
+        QVERIFY(s.mkpath(QStringLiteral("prj")) && s.mkpath(QStringLiteral("Resources")));
+        QVERIFY(writeFile(s.filePath(QStringLiteral("prj/a.jpg")), "photo"));
+        QVERIFY(writeFile(s.filePath(QStringLiteral("Resources/logo.png")), "evil"));
+        QVERIFY(
+            QFile::link(QStringLiteral("/etc/hostname"), s.filePath(QStringLiteral("prj/link"))));
+        QProcess p;
+        p.setWorkingDirectory(staging.path());
+        p.start(QStringLiteral("bsdtar"),
+                {QStringLiteral("-cf"), dir.filePath(QStringLiteral("foreign.tar")),
+                 QStringLiteral("./prj/a.jpg"), QStringLiteral("./Resources/logo.png"),
+                 QStringLiteral("./prj/link")});
+        QVERIFY(p.waitForFinished(-1));
+        QCOMPARE(p.exitCode(), 0);
+
+        TbProjectArchive::unpack(QStringLiteral("foreign.tar"));
+        QCOMPARE(projectFiles(), QStringList{QStringLiteral("a.jpg")});
+        QCOMPARE(readFile(QStringLiteral("prj/a.jpg")), QByteArray("photo"));
+        QVERIFY(!QFile::exists(QStringLiteral("Resources/logo.png")));
+    }
+
+    void clearLeavesHiddenFilesAndFolders()
+    {
+        QVERIFY(writeFile(QStringLiteral("prj/a.jpg"), "x"));
+        QVERIFY(writeFile(QStringLiteral("prj/.keep"), "x"));
+        QVERIFY(QDir().mkpath(QStringLiteral("prj/sub")));
+        TbProjectArchive::clearProjectFolder();
+        QCOMPARE(projectFiles(), QStringList{QStringLiteral(".keep")});
+        QVERIFY(QFileInfo(QStringLiteral("prj/sub")).isDir());
+    }
+
+    void saveAndOpenRoundTrip()
+    {
+        const QString project = dir.filePath(QStringLiteral("party.tb"));
+        {
+            Tamble w;
+            w.newProject();
+            QVERIFY(writeFile(QStringLiteral("prj/a.jpg"), "photo-a"));
+            w.doc->setPaperProps(ProjectProps{1, 2});
+            RdPageItm *page = w.doc->paper->pageItems.first();
+            page->imagePath = QStringLiteral("prj/a.jpg");
+            page->scale = 1.5;
+            w.doc->paper->addTextItem(nullptr);
+            w.doc->paper->textItems.first()->content = QStringLiteral("<p>Alles Gute</p>");
+            w.projectPath = project;
+            QVERIFY(w.saveProject());
+            QVERIFY(!QFile::exists(QStringLiteral("prj.save.tar")));
+            QCOMPARE(archiveEntries(project), (QStringList{QStringLiteral("./prj/a.jpg"),
+                                                           QStringLiteral("./prj/prjfile.xml")}));
+        }
+        Tamble w;
+        w.newProject();
+        QVERIFY(writeFile(QStringLiteral("prj/old.jpg"), "from before"));
+        w.openProject(project);
+        // The previous design's files are gone; the project's are back.
+        QCOMPARE(projectFiles(),
+                 (QStringList{QStringLiteral("a.jpg"), QStringLiteral("prjfile.xml")}));
+        QVERIFY(!QFile::exists(QStringLiteral("prj/prj.save.tar")));
+        QCOMPARE(readFile(QStringLiteral("prj/a.jpg")), QByteArray("photo-a"));
+        QCOMPARE(w.doc->paperSize, 1);
+        QCOMPARE(w.doc->frameStyle, 2);
+        QCOMPARE(w.doc->paper->pageItems.first()->imagePath, QStringLiteral("prj/a.jpg"));
+        QCOMPARE(w.doc->paper->pageItems.first()->scale, 1.5);
+        QCOMPARE(w.doc->paper->textItems.size(), 1);
+        QCOMPARE(w.doc->paper->textItems.first()->content, QStringLiteral("<p>Alles Gute</p>"));
+        // Opened at start-up: the first save asks for a file.
+        QVERIFY(w.projectPath.isEmpty());
+    }
+
+    void secondSaveReplacesTheFile()
+    {
+        const QString project = dir.filePath(QStringLiteral("twice.tb"));
+        Tamble w;
+        w.newProject();
+        w.projectPath = project;
+        w.doc->setPaperProps(ProjectProps{0, 1});
+        QVERIFY(w.saveProject());
+        w.doc->setPaperProps(ProjectProps{1, 3});
+        QVERIFY(w.saveProject());
+
+        Tamble other;
+        other.openProject(project);
+        QCOMPARE(other.doc->paperSize, 1);
+        QCOMPARE(other.doc->frameStyle, 3);
+    }
+
+    void saveWithoutArchiverKeepsOldFile()
+    {
+        const QString project = dir.filePath(QStringLiteral("keep.tb"));
+        QVERIFY(writeFile(project, "the old project"));
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir emptyBin;
+        qputenv("PATH", emptyBin.path().toLocal8Bit());
+        Tamble w;
+        w.newProject();
+        w.projectPath = project;
+        const bool saved = w.saveProject();
+        qputenv("PATH", path);
+        QVERIFY(!saved);
+        QCOMPARE(readFile(project), QByteArray("the old project"));
+    }
+
+    void openingGarbageKeepsDesign()
+    {
+        const QString junk = dir.filePath(QStringLiteral("junk.tb"));
+        QVERIFY(writeFile(junk, QByteArray(5000, '\x7f')));
+        Tamble w;
+        w.newProject();
+        w.doc->setPaperProps(ProjectProps{1, 2});
+        TamblePaper *paper = w.doc->paper;
+        QVERIFY(writeFile(QStringLiteral("prj/a.jpg"), "x"));
+        w.openProject(junk);
+        QCOMPARE(w.doc->paper, paper);
+        QCOMPARE(w.doc->paperSize, 1);
+        QVERIFY(projectFiles().isEmpty());
+
+        w.openProject(dir.filePath(QStringLiteral("does-not-exist.tb")));
+        QCOMPARE(w.doc->paper, paper);
+    }
+};
+
+QTEST_MAIN(TestTbProjectArchive)
+#include "tst_tbprojectarchive.moc"
