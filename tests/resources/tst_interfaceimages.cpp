@@ -64,7 +64,7 @@ private slots:
     void leftPaneFlatWhereLabelsShowIt();
     void stretchedBackgroundChangesOnlyDownwards_data();
     void stretchedBackgroundChangesOnlyDownwards();
-    void edgeBarColumnsAreOneColour();
+    void frameBarIsOneColour();
     void windowIconLoadsFromProgramFolder();
     void desktopIcon_data();
     void desktopIcon();
@@ -94,7 +94,7 @@ void tst_InterfaceImages::namedImage_data()
         {"max_btn_hover.png", 31, 17},
         {"close_btn.png", 31, 17},
         {"close_btn_hover.png", 31, 17},
-        {"BarLayout.png", -1920, -22},
+        {"BarLayout.png", 0, 0},
         {"bottompanebg.png", 0, 105},
         {"bottompanebg_small.png", 0, 105},
         {"menu_btn.png", 68, 25},
@@ -238,18 +238,19 @@ void tst_InterfaceImages::stretchedBackgroundChangesOnlyDownwards()
     }
 }
 
-// The edge bars are 2 pixels wide and tile the same picture as the status bar downwards:
-// its first two columns must be one colour all the way down, or the edges look dashed.
-void tst_InterfaceImages::edgeBarColumnsAreOneColour()
+// The status bar, the two 2-pixel edge bars and the status bar's size grip all tile the
+// same picture, each from its own top-left corner; only a picture of one colour gives no
+// seams where they meet (a pattern shows as a box round the grip, dashes along the edges).
+void tst_InterfaceImages::frameBarIsOneColour()
 {
     const QImage bar =
         QImage(imagePath(QStringLiteral("BarLayout.png"))).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!bar.isNull());
-    const QRgb edge = bar.pixel(0, 0);
-    QCOMPARE(qAlpha(edge), 255);
+    const QRgb frame = bar.pixel(0, 0);
+    QCOMPARE(qAlpha(frame), 255);
     for (int y = 0; y < bar.height(); ++y)
-        for (int x = 0; x < 2; ++x)
-            QCOMPARE(bar.pixel(x, y), edge);
+        for (int x = 0; x < bar.width(); ++x)
+            QVERIFY2(bar.pixel(x, y) == frame, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 // The program sets its window icon from "Resources/images/AppIcon.ico", relative to its

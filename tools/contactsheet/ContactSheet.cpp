@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
@@ -75,9 +76,12 @@ int flow(QPainter *p, int top, int sheetWidth, const QString &title, const QList
     y += 34;
     int x = Margin;
     int rowHeight = 0;
+    QFont labelFont;
+    labelFont.setPixelSize(12);
+    const QFontMetrics metrics(labelFont);
     for (const Tile &t : tiles) {
         const QSize s = t.image.size() * zoom;
-        const int w = std::max(s.width(), 120);
+        const int w = std::max(s.width(), metrics.horizontalAdvance(t.label));
         if (x + w > sheetWidth - Margin && x > Margin) {
             x = Margin;
             y += rowHeight + Gap;
@@ -88,13 +92,10 @@ int flow(QPainter *p, int top, int sheetWidth, const QString &title, const QList
             if (checker)
                 checkerboard(*p, r);
             p->drawImage(r, t.image);
-            QFont f = p->font();
-            f.setPixelSize(12);
-            f.setBold(false);
-            p->setFont(f);
+            p->setFont(labelFont);
             p->setPen(QColor(0x40, 0x40, 0x40));
-            p->drawText(QRect(x, y + s.height() + 2, w + Gap, LabelHeight),
-                        Qt::AlignLeft | Qt::AlignTop, t.label);
+            p->drawText(QRect(x, y + s.height() + 2, w, LabelHeight), Qt::AlignLeft | Qt::AlignTop,
+                        t.label);
         }
         rowHeight = std::max(rowHeight, s.height() + LabelHeight);
         x += w + Gap;

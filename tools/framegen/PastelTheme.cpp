@@ -124,7 +124,9 @@ void PastelTheme::paintBackground(QPainter &p, FrameCanvas &c)
     int drawn = 0;
     for (int attempt = 0; attempt < 2000 && drawn < int(d.option(QStringLiteral("motifs"), 16));
          ++attempt) {
-        const double size = c.rng.range(34, 64);
+        // Little balloons need more room than hearts and stars to read as balloons.
+        const double size =
+            style == QLatin1String("ball") ? c.rng.range(52, 82) : c.rng.range(34, 64);
         const QPointF at(c.rng.range(60, page.width() - 60), c.rng.range(60, page.height() - 60));
         if (Motifs::grown(c.windowUnion, halo + size * 0.7).contains(at))
             continue;
