@@ -33,7 +33,6 @@ void BalloonTheme::paintBackground(QPainter &p, FrameCanvas &c)
 
     // The window is a balloon too: its string hangs from the knot.
     const QString style = c.style();
-    const QColor skin = d.color(QStringLiteral("skin"), QColor(0xff5a6e));
     for (const QPainterPath &w : c.windows) {
         const QPointF tie = Motifs::knotPoint(style, w);
         Motifs::balloonString(p, tie, page.height() - tie.y() + 20, 28,
@@ -69,7 +68,6 @@ void BalloonTheme::paintBackground(QPainter &p, FrameCanvas &c)
         Motifs::balloon(p, c, style, placed.at(i), sizes.at(i), colours.at(i % colours.size()),
                         sizes.at(i) * c.rng.range(1.4, 2.4), c.rng.range(-14, 14));
     }
-    Q_UNUSED(skin);
 }
 
 void BalloonTheme::paintForeground(QPainter &p, FrameCanvas &c)

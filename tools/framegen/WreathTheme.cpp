@@ -56,7 +56,6 @@ void WreathTheme::paintBackground(QPainter &p, FrameCanvas &c)
     p.fillRect(page, bg);
 
     // Large pale leaves reaching in from the corners.
-    const QList<QColor> leaves = leafColours(d);
     const QColor faint = d.color(QStringLiteral("faint"), QColor(95, 143, 90, 34));
     for (const QPointF corner : {QPointF(0, 0), QPointF(page.width(), 0), QPointF(0, page.height()),
                                  QPointF(page.width(), page.height())}) {
@@ -88,7 +87,6 @@ void WreathTheme::paintBackground(QPainter &p, FrameCanvas &c)
     stroker.setWidth(70);
     c.softShadow(p, stroker.createStroke(c.windows.first()), QPointF(0, 10), 14,
                  QColor(40, 60, 30, 70));
-    Q_UNUSED(leaves);
 }
 
 void WreathTheme::paintForeground(QPainter &p, FrameCanvas &c)
