@@ -63,10 +63,16 @@ TopInfoLabel::TopInfoLabel(QWidget *parent, Tamble *mainWnd)
 
     linkLabel = new QLabel(this);
     linkLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
+    // The three blanks keep the address off the window's right edge.
     const QString shown = QString(MakerPage).remove(QStringLiteral("https://"));
-    linkLabel->setText(QStringLiteral("<a href=\"") + MakerPage + QStringLiteral("\">") + shown +
+    linkLabel->setText(QStringLiteral("<a style=\"color:#3d6fa8; text-decoration:none\" href=\"") +
+                       MakerPage + QStringLiteral("\">") + shown +
                        QStringLiteral("</a>&nbsp;&nbsp;&nbsp;"));
     linkLabel->setTextFormat(Qt::RichText);
+    linkLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont small = linkLabel->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    linkLabel->setFont(small);
     linkLabel->setOpenExternalLinks(true);
 
     connect(btnClose, &QPushButton::clicked, mainWnd, &Tamble::OnClose);
