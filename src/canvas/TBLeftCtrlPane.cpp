@@ -152,16 +152,16 @@ void TBLeftCtrlPane::setupUi()
 
     retranslateUi();
 
-    for (QWidget *w : {static_cast<QWidget *>(btnLang), static_cast<QWidget *>(label),
-                       static_cast<QWidget *>(label_2), static_cast<QWidget *>(btnA4Paper),
-                       static_cast<QWidget *>(btnA3Paper), static_cast<QWidget *>(label_3),
-                       static_cast<QWidget *>(label_4), static_cast<QWidget *>(btnBall),
-                       static_cast<QWidget *>(btnHeart), static_cast<QWidget *>(btnStar),
-                       static_cast<QWidget *>(label_5), static_cast<QWidget *>(btnPhoto),
+    for (QWidget *w : {static_cast<QWidget *>(btnLang),          static_cast<QWidget *>(label),
+                       static_cast<QWidget *>(label_2),          static_cast<QWidget *>(btnA4Paper),
+                       static_cast<QWidget *>(btnA3Paper),       static_cast<QWidget *>(label_3),
+                       static_cast<QWidget *>(label_4),          static_cast<QWidget *>(btnBall),
+                       static_cast<QWidget *>(btnHeart),         static_cast<QWidget *>(btnStar),
+                       static_cast<QWidget *>(label_5),          static_cast<QWidget *>(btnPhoto),
                        static_cast<QWidget *>(sliderPhotoScale), static_cast<QWidget *>(lbZoomPic),
-                       static_cast<QWidget *>(btnRotateR), static_cast<QWidget *>(btnRotateL),
-                       static_cast<QWidget *>(btnText), static_cast<QWidget *>(line),
-                       static_cast<QWidget *>(orv_label), static_cast<QWidget *>(label_6)}) {
+                       static_cast<QWidget *>(btnRotateR),       static_cast<QWidget *>(btnRotateL),
+                       static_cast<QWidget *>(btnText),          static_cast<QWidget *>(line),
+                       static_cast<QWidget *>(orv_label),        static_cast<QWidget *>(label_6)}) {
         w->raise();
     }
 }
