@@ -26,6 +26,8 @@ constexpr double CentreTolerance = 0.0001;
 // Displayed sizes are clamped here so that absurd zoom values from a hand-edited project
 // cannot overflow; only the part inside the frame is ever made.
 constexpr double MaxDisplayedExtent = double(1 << 28);
+// Rows of a band when a page is composed for printing.
+constexpr int StripRows = 256;
 
 // Pointer travel not yet applied to the photo. One pair for the whole program: a drag
 // that ends between two steps leaves its remainder to the next drag.
@@ -56,6 +58,17 @@ double pictureAngle(int degrees)
 {
     const int q = quarterTurns(degrees);
     return q >= 0 ? q * 90.0 : double(degrees);
+}
+
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] >> 24) != 0xffu)
+                return false;
+    }
+    return true;
 }
 
 QSize turnedBox(const QSize &size, int degrees)
@@ -297,36 +310,73 @@ bool TBPhotoEditViewItem::ensureShown(const QRect &needed, const QSize &frame)
     const int q = quarterTurns(degrees);
     if (q < 0) {
         // Odd angles only come from hand-edited projects: the whole picture is turned.
-        QImage scaled = photoImage.scaled(displayed, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (scaled.isNull())
-            scaled = photoImage;
-        QTransform turn;
-        turn.rotate(degrees);
-        shownPhoto = scaled.transformed(turn, Qt::FastTransformation);
+        shownPhoto = turnedWhole(displayed);
         shownRect = QRect(QPoint(0, 0), shownPhoto.size());
         return !shownPhoto.isNull();
     }
 
     const QRect whole(QPoint(0, 0), TbPhotoSampler::turnedSize(displayed, q));
-    QRect part = whole;
-    const qint64 frameBytes = qint64(frame.width()) * frame.height() * 4;
-    const qint64 budget = std::max<qint64>(photoImage.sizeInBytes() / 4, 4 * frameBytes);
-    const qint64 wholeBytes = qint64(whole.width()) * whole.height() * 4;
-    if (printMode) {
-        part = needed;
-    } else if (wholeBytes > budget) {
-        // Keep what the frame shows plus half a frame around it, so that a drag rarely
-        // needs a new part.
-        part = needed
-                   .adjusted(-frame.width() / 2, -frame.height() / 2, frame.width() / 2,
-                             frame.height() / 2)
-                   .intersected(whole);
-    }
+    // Keep what the frame shows plus half a frame around it, so that a drag rarely needs
+    // a new part; keep the whole photo when that costs little more and fits the budget.
+    const QRect kept = needed
+                           .adjusted(-frame.width() / 2, -frame.height() / 2, frame.width() / 2,
+                                     frame.height() / 2)
+                           .intersected(whole);
+    const qint64 wholePixels = qint64(whole.width()) * whole.height();
+    const qint64 keptPixels = qint64(kept.width()) * kept.height();
+    const qint64 budget = std::max<qint64>(photoImage.sizeInBytes() / 4,
+                                           4 * 4 * qint64(frame.width()) * frame.height());
+    const bool keepWhole = 4 * wholePixels <= budget && wholePixels <= 2 * keptPixels;
+    const QRect part = keepWhole ? whole : kept;
     shownPhoto = TbPhotoSampler::sample(photoImage, displayed, q, part);
     if (shownPhoto.isNull())
         return false;
-    shownRect = part.intersected(whole);
+    shownRect = part;
     return true;
+}
+
+QImage TBPhotoEditViewItem::turnedWhole(const QSize &displayed) const
+{
+    QImage scaled = photoImage.scaled(displayed, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (scaled.isNull())
+        scaled = photoImage;
+    QTransform turn;
+    turn.rotate(pictureAngle(modelRotate()));
+    return scaled.transformed(turn, Qt::FastTransformation);
+}
+
+void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size)
+{
+    // Printing composes a page-sized picture once: the template and the photo are
+    // sampled a band of rows at a time and never held at page size.
+    if (!templateImage.isNull()) {
+        const QSize scaled =
+            templateImage.size().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        for (int y = 0; y < scaled.height(); y += StripRows) {
+            const QRect part(0, y, scaled.width(), std::min(StripRows, scaled.height() - y));
+            p.drawImage(part.topLeft(), TbPhotoSampler::sample(templateImage, scaled, 0, part));
+        }
+    }
+    if (photoImage.isNull())
+        return;
+    const QPointF exact = photoOffset * renderScale;
+    const QPoint at(qRound(exact.x()), qRound(exact.y()));
+    const QRect needed =
+        QRect(-at, size).intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
+    if (needed.isEmpty())
+        return;
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    const QSize displayed = displayedPixels(renderScale);
+    const int q = quarterTurns(modelRotate());
+    if (q < 0) {
+        p.drawImage(at, turnedWhole(displayed));
+        return;
+    }
+    for (int y = needed.top(); y <= needed.bottom(); y += StripRows) {
+        const QRect part(needed.left(), y, needed.width(),
+                         std::min(StripRows, needed.bottom() + 1 - y));
+        p.drawImage(at + part.topLeft(), TbPhotoSampler::sample(photoImage, displayed, q, part));
+    }
 }
 
 void TBPhotoEditViewItem::compose()
@@ -344,6 +394,20 @@ void TBPhotoEditViewItem::compose()
         composite = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (composite.isNull())
             return;
+    }
+
+    if (printMode) {
+        composite.fill(Qt::transparent);
+        QPainter p(&composite);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        composeInStrips(p, size);
+        p.end();
+        // An opaque page reaches a PDF without an alpha mask and without the print
+        // engine's converted copy of the picture; the pixels stay the same.
+        if (isOpaque(composite))
+            composite.convertTo(QImage::Format_RGB32);
+        return;
     }
 
     ensureTemplate(size);
@@ -376,9 +440,6 @@ void TBPhotoEditViewItem::compose()
             p.drawImage(at + shownRect.topLeft(), shownPhoto);
         }
     }
-
-    if (printMode)
-        invalidate();
 }
 
 QImage TBPhotoEditViewItem::referenceComposite() const
@@ -389,16 +450,7 @@ QImage TBPhotoEditViewItem::referenceComposite() const
         return QImage();
     const QSize size{int(w), int(h)};
 
-    QImage shown;
-    if (!photoImage.isNull()) {
-        shown = photoImage.scaled(displayedPixels(renderScale), Qt::IgnoreAspectRatio,
-                                  Qt::FastTransformation);
-        if (shown.isNull())
-            shown = photoImage;
-        QTransform turn;
-        turn.rotate(pictureAngle(modelRotate()));
-        shown = shown.transformed(turn, Qt::FastTransformation);
-    }
+    const QImage shown = photoImage.isNull() ? QImage() : turnedWhole(displayedPixels(renderScale));
 
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&out);

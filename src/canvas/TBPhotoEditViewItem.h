@@ -33,7 +33,7 @@ public:
     void rebuildImage(bool centre);
 
     // Printing: compose with `pixelsPerUnit` image pixels per scene unit (positions stay
-    // in scene units) and keep no intermediate pictures once composed.
+    // in scene units), keep no intermediate pictures, and hold an opaque result as RGB32.
     void setPrintResolution(double pixelsPerUnit);
     // Size of the displayed, turned photo in scene units (empty without a photo).
     QSize shownSize() const;
@@ -85,6 +85,8 @@ private:
     bool ensureShown(const QRect &needed, const QSize &frame);
     void ensureTemplate(const QSize &size);
     void compose();
+    void composeInStrips(QPainter &p, const QSize &size);
+    QImage turnedWhole(const QSize &displayed) const;
     void invalidate();
 
     double renderScale = 1.0;

@@ -3,15 +3,20 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QThread>
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
+#include <vector>
 
 namespace {
 // The toolkit's painter-based scaling switches to a different code path for coordinates
 // beyond 16 bits; its pixel choice there is not reproduced, a plain nearest-pixel map is
 // used instead.
 constexpr int MaxProbedExtent = 0x7fff - 1;
+constexpr qint64 ParallelPixels = 1 << 18;
+constexpr int MaxWorkers = 4;
 
 QVector<int> nearestMap(int from, int to, int first, int count)
 {
@@ -151,30 +156,50 @@ QImage TbPhotoSampler::sample(const QImage &photo, const QSize &displayed, int q
     const int ux0 = unturned.left();
     const int uy0 = unturned.top();
 
-    for (int y = 0; y < area.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(out.scanLine(y));
-        const int ty = area.top() + y;
-        if (quarterTurns == 0) {
-            const int r = rows[ty - uy0];
-            if (r < 0) {
-                std::fill(line, line + area.width(), 0u);
+    auto rowsFromTo = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            auto *line = reinterpret_cast<quint32 *>(out.scanLine(y));
+            const int ty = area.top() + y;
+            if (quarterTurns == 0) {
+                const int r = rows[ty - uy0];
+                if (r < 0) {
+                    std::fill(line, line + area.width(), 0u);
+                    continue;
+                }
+                const auto *src = reinterpret_cast<const quint32 *>(bits + r * bpl);
+                for (int x = 0; x < area.width(); ++x) {
+                    const int c = columns[area.left() + x - ux0];
+                    line[x] = c < 0 ? 0u : src[c];
+                }
                 continue;
             }
-            const auto *src = reinterpret_cast<const quint32 *>(bits + r * bpl);
             for (int x = 0; x < area.width(); ++x) {
-                const int c = columns[area.left() + x - ux0];
-                line[x] = c < 0 ? 0u : src[c];
+                int sx = 0;
+                int sy = 0;
+                unturn(quarterTurns, area.left() + x, ty, wd, hd, sx, sy);
+                const int c = columns[sx - ux0];
+                const int r = rows[sy - uy0];
+                line[x] =
+                    (c < 0 || r < 0) ? 0u : reinterpret_cast<const quint32 *>(bits + r * bpl)[c];
             }
-            continue;
         }
-        for (int x = 0; x < area.width(); ++x) {
-            int sx = 0;
-            int sy = 0;
-            unturn(quarterTurns, area.left() + x, ty, wd, hd, sx, sy);
-            const int c = columns[sx - ux0];
-            const int r = rows[sy - uy0];
-            line[x] = (c < 0 || r < 0) ? 0u : reinterpret_cast<const quint32 *>(bits + r * bpl)[c];
-        }
+    };
+
+    // A zoom step on a big photo samples millions of pixels: share them out over the
+    // cores. Each worker fills its own rows of the result.
+    const int workers = area.width() * qint64(area.height()) >= ParallelPixels
+                            ? std::clamp(QThread::idealThreadCount(), 1, MaxWorkers)
+                            : 1;
+    std::vector<std::thread> helpers;
+    const int band = (area.height() + workers - 1) / workers;
+    for (int i = 1; i < workers; ++i) {
+        const int from = std::min(area.height(), i * band);
+        const int to = std::min(area.height(), from + band);
+        if (from < to)
+            helpers.emplace_back(rowsFromTo, from, to);
     }
+    rowsFromTo(0, std::min(area.height(), band));
+    for (std::thread &t : helpers)
+        t.join();
     return out;
 }

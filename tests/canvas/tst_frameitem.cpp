@@ -86,7 +86,8 @@ int grayPixelsOn(const QImage &img, const QRect &outline)
     return count;
 }
 
-// The spec-free reading of loading a picture: draw it onto a transparent 32-bit picture.
+// Loading by drawing the decoded picture onto a transparent 32-bit picture: the result
+// the in-place conversion must match.
 QImage paintedArgb(const QString &path)
 {
     QImageReader reader(path);
@@ -466,7 +467,8 @@ private slots:
         item.setGeometry(QRectF(QPointF(0, 0), frame));
         QCOMPARE(item.composite.size(),
                  QSize(int(frame.width() * resolution), int(frame.height() * resolution)));
-        QCOMPARE(item.composite, item.referenceComposite());
+        QCOMPARE(item.composite.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 item.referenceComposite());
 
         // Drag in several directions, far enough to leave any part kept for dragging.
         QGraphicsScene scene;
@@ -477,7 +479,8 @@ private slots:
                                     QPointF(130, -140), QPointF(-5.5, 5.5)}) {
             sendMouse(&scene, &item, QEvent::GraphicsSceneMouseMove, at + step, at);
             at += step;
-            QCOMPARE(item.composite, item.referenceComposite());
+            QCOMPARE(item.composite.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     item.referenceComposite());
         }
         sendMouse(&scene, &item, QEvent::GraphicsSceneMouseRelease, at, at);
         scene.removeItem(&item);
@@ -500,11 +503,28 @@ private slots:
         QCOMPARE(item.composite, item.referenceComposite());
     }
 
+    void printKeepsNothing_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<int>("rotate");
+        QTest::addColumn<bool>("opaque");
+        // The photo (300 x 200 at 0.1 x 2) covers a small window but not a large one.
+        QTest::addRow("window uncovered") << QRect(200, 200, 1600, 2400) << 0 << false;
+        QTest::addRow("window covered") << QRect(900, 1320, 200, 150) << 0 << true;
+        QTest::addRow("turned, covered") << QRect(950, 1300, 100, 200) << 90 << true;
+    }
+
     void printKeepsNothing()
     {
+        QFETCH(QRect, window);
+        QFETCH(int, rotate);
+        QFETCH(bool, opaque);
+        const QString tmpl = TestImages::save(dir.path(), QStringLiteral("print-frame.png"),
+                                              TestImages::framed(2000, 2820, Qt::red, window));
         RdPageItm page;
         page.imagePath = patternPhoto;
-        page.framePath = template2000;
+        page.framePath = tmpl;
+        page.rotate = rotate;
         TBPhotoEditViewItem item;
         item.setPrintResolution(2.0);
         item.model = &page;
@@ -512,7 +532,11 @@ private slots:
         item.setGeometry(QRectF(0, 0, 200, 282));
         QCOMPARE(item.composite.size(), QSize(400, 564));
         QVERIFY(item.shownPhoto.isNull());
-        QCOMPARE(item.composite, item.referenceComposite());
+        // An opaque page is held without alpha; its pixels are those composed.
+        QCOMPARE(item.composite.format(),
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(item.composite.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 item.referenceComposite());
     }
 
     void unreadableFiles_data()
