@@ -90,7 +90,13 @@ TBPhotoEditViewItem::TBPhotoEditViewItem(QGraphicsItem *parent)
     setAcceptDrops(true);
 }
 
-TBPhotoEditViewItem::~TBPhotoEditViewItem() = default;
+TBPhotoEditViewItem::~TBPhotoEditViewItem()
+{
+    // A document record must not point at a frame that is gone (a rebuild may create no
+    // new one); records that are gone themselves are not touched.
+    if (model && model->viewItem == this)
+        model->viewItem = nullptr;
+}
 
 double TBPhotoEditViewItem::modelScale() const
 {

@@ -83,7 +83,11 @@ TextViewItem::TextViewItem(bool printMode, TbDesignHost *mainWindow, QGraphicsIt
     textItem->setTextWidth(DefaultWidth);
 }
 
-TextViewItem::~TextViewItem() = default;
+TextViewItem::~TextViewItem()
+{
+    if (model && model->viewItem == this)
+        model->viewItem = nullptr;
+}
 
 int TextViewItem::hAlignModeOf(quint32 alignType)
 {

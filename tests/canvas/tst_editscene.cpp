@@ -185,6 +185,19 @@ private slots:
         QVERIFY(!scene.paperBackground);
         compareRect(scene.paperRect, QRectF(193.379, 15, 403.242, 570));
 
+        // The canvas's earlier frame is gone and no record still points at it.
+        FakeHost grown;
+        TBPhotoEditScene before(QRectF(5, 15, 790, 570), &grown, nullptr);
+        RdPageItm *first = grown.doc.paper->pageItems.first();
+        QVERIFY(first->viewItem);
+        QList<RdPageItm *> more = grown.doc.paper->pageItems;
+        more.append(new RdPageItm(grown.doc.paper));
+        grown.doc.paper->setPageItems(more);
+        before.layoutPaper(true);
+        QVERIFY(!first->viewItem);
+        before.rotatePhoto(90);
+        QCOMPARE(first->rotate, 0);
+
         // A zero-sized scene gives a zero-sized paper, and nothing breaks.
         FakeHost host;
         TBPhotoEditScene flat(QRectF(5, 15, 0, 0), &host, nullptr);

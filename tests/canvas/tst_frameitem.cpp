@@ -691,17 +691,22 @@ private slots:
 
     void decodedOnceAndShared()
     {
-        RdPageItm page;
-        page.imagePath = patternPhoto;
-        TBPhotoEditViewItem a;
-        a.model = &page;
-        a.buildFromModel();
-        TBPhotoEditViewItem b;
-        b.model = &page;
-        b.buildFromModel();
-        QVERIFY(!a.photoImage.isNull());
-        QCOMPARE(a.photoImage.cacheKey(), b.photoImage.cacheKey());
-        QCOMPARE(a.photoImage.constBits(), b.photoImage.constBits());
+        {
+            RdPageItm page;
+            page.imagePath = patternPhoto;
+            TBPhotoEditViewItem a;
+            a.model = &page;
+            a.buildFromModel();
+            TBPhotoEditViewItem b;
+            b.model = &page;
+            b.buildFromModel();
+            QVERIFY(!a.photoImage.isNull());
+            QCOMPARE(a.photoImage.cacheKey(), b.photoImage.cacheKey());
+            QCOMPARE(a.photoImage.constBits(), b.photoImage.constBits());
+            QVERIFY(TbImageCache::heldCount() >= 1);
+        }
+        // Nobody holds the photo any more: neither does the cache.
+        QCOMPARE(TbImageCache::heldCount(), 0);
     }
 
     void cacheSeesChangedFile()
