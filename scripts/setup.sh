@@ -11,7 +11,7 @@ packages=(
     # run
     libarchive-tools fonts-dejavu-core
     # test
-    xvfb xauth
+    xvfb xauth poppler-utils
     # metadata fuzzing
     clang-14 libclang-rt-14-dev
 )

@@ -1,22 +1,113 @@
 #include "TbPhotoEditView.h"
 
+#include "TBPhotoEditScene.h"
+
+#include <QDebug>
+#include <QResizeEvent>
+
+namespace {
+// Margins between the view's edges and the scene rectangle.
+constexpr int SideMargin = 5;
+constexpr int TopMargin = 15;
+} // namespace
+
 TbPhotoEditView::TbPhotoEditView(TbDesignHost *mainWindow, QWidget *parent)
     : QGraphicsView(parent)
     , mainWindow(mainWindow)
 {
     setStyleSheet(QStringLiteral("QGraphicsView { border-style: none; }"));
+    qDebug() << "The view's rect is" << geometry();
+    setScene(new TBPhotoEditScene(QRectF(geometry()), mainWindow, this));
 }
 
-void TbPhotoEditView::relayout(bool) {}
-void TbPhotoEditView::setTemplate(const QString &) {}
-void TbPhotoEditView::setPhoto(const QString &) {}
-void TbPhotoEditView::rotatePhoto(int) {}
-void TbPhotoEditView::scalePhoto(double) {}
-void TbPhotoEditView::addText() {}
-void TbPhotoEditView::setTextHtml(const QString &) {}
-void TbPhotoEditView::setTextHAlign(int) {}
-void TbPhotoEditView::setTextVAlign(int) {}
-void TbPhotoEditView::setTextShadow(bool) {}
-void TbPhotoEditView::storeTextGeometry(const QRectF &) {}
-void TbPhotoEditView::storeTextGeometryAndAngle(const QRectF &, double) {}
-void TbPhotoEditView::deleteText() {}
+TBPhotoEditScene *TbPhotoEditView::editScene() const
+{
+    return qobject_cast<TBPhotoEditScene *>(scene());
+}
+
+void TbPhotoEditView::resizeEvent(QResizeEvent *)
+{
+    const QRect g = geometry();
+    const QRectF rect(SideMargin, TopMargin, g.width() - 2 * SideMargin,
+                      g.height() - 2 * TopMargin);
+    if (TBPhotoEditScene *s = editScene())
+        s->resizeScene(rect);
+}
+
+void TbPhotoEditView::relayout(bool rebuild)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->layoutPaper(rebuild);
+}
+
+void TbPhotoEditView::setTemplate(const QString &path)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->setTemplate(path);
+}
+
+void TbPhotoEditView::setPhoto(const QString &path)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->setPhoto(path);
+}
+
+void TbPhotoEditView::rotatePhoto(int degrees)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->rotatePhoto(degrees);
+}
+
+void TbPhotoEditView::scalePhoto(double scale)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->scalePhoto(scale);
+}
+
+void TbPhotoEditView::addText()
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->addText();
+}
+
+void TbPhotoEditView::setTextHtml(const QString &html)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->setTextHtml(html);
+}
+
+void TbPhotoEditView::setTextHAlign(int code)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->setTextHAlign(code);
+}
+
+void TbPhotoEditView::setTextVAlign(int code)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->setTextVAlign(code);
+}
+
+void TbPhotoEditView::setTextShadow(bool on)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->setTextShadow(on);
+}
+
+void TbPhotoEditView::storeTextGeometry(const QRectF &rect)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->storeTextGeometry(rect);
+}
+
+void TbPhotoEditView::storeTextGeometryAndAngle(const QRectF &rect, double angle)
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->storeTextGeometryAndAngle(rect, angle);
+}
+
+void TbPhotoEditView::deleteText()
+{
+    if (TBPhotoEditScene *s = editScene())
+        s->deleteText();
+}

@@ -4,8 +4,11 @@
 
 class QRectF;
 class TbDesignHost;
+class TBPhotoEditScene;
 
-// The design canvas view. (Placeholder: forwards to nothing until the canvas lands.)
+// The view of the design canvas inside the central pane. It never scales the scene: the
+// scene follows the view's size and fits the paper into it, so one scene unit is one
+// pixel on screen. Each operation is handed on to the scene of the same name.
 class TbPhotoEditView : public QGraphicsView
 {
     Q_OBJECT
@@ -28,4 +31,10 @@ public:
     void deleteText();
 
     TbDesignHost *mainWindow;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    TBPhotoEditScene *editScene() const;
 };

@@ -1,0 +1,429 @@
+#include "TBPhotoEditScene.h"
+
+#include "RdPageItm.h"
+#include "RdTambleDoc.h"
+#include "RdTextItm.h"
+#include "TamblePaper.h"
+#include "TbDesignHost.h"
+#include "TBPhotoEditViewItem.h"
+#include "TextViewItem.h"
+
+#include <QDebug>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsRectItem>
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+// Width-to-height ratios of the two papers.
+constexpr double A4Ratio = 8.27 / 11.69;
+constexpr double A3PlusRatio = 1296.0 / 1575.0;
+// Text is drawn at a font scale of the paper height over this many units.
+constexpr double UnitPaperHeight = 800.0;
+constexpr double PaperShadowOffset = 3.5;
+constexpr double PaperShadowBlur = 10.0;
+constexpr qreal FrameZ = 1;
+constexpr qreal LoadedTextZ = 2;
+constexpr qreal AddedTextZ = 3;
+
+int truncated(double v)
+{
+    return int(std::trunc(v));
+}
+} // namespace
+
+TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow, QObject *parent)
+    : QGraphicsScene(parent)
+    , mainWindow(mainWindow)
+{
+    qDebug() << "scene rect is" << rect;
+    setSceneRect(rect);
+    setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    // A handful of items that move on every resize: an index costs more than it saves.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    layoutPaper(true);
+}
+
+TBPhotoEditScene::~TBPhotoEditScene() = default;
+
+bool TBPhotoEditScene::isPrintScene() const
+{
+    return false;
+}
+
+TamblePaper *TBPhotoEditScene::currentPaper() const
+{
+    RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    return doc ? doc->paper : nullptr;
+}
+
+TBPhotoEditViewItem *TBPhotoEditScene::frameItem() const
+{
+    TamblePaper *paper = currentPaper();
+    if (!paper || paper->pageItems.isEmpty() || !paper->pageItems.first())
+        return nullptr;
+    return paper->pageItems.first()->viewItem;
+}
+
+RdTextItm *TBPhotoEditScene::currentTextModel() const
+{
+    return currentText ? currentText->model.data() : nullptr;
+}
+
+void TBPhotoEditScene::report()
+{
+    if (mainWindow)
+        mainWindow->onSelectionChanged(currentFrame, currentText);
+}
+
+void TBPhotoEditScene::selectItems(TBPhotoEditViewItem *frame, TextViewItem *text)
+{
+    if (currentFrame) {
+        if (frame == currentFrame)
+            return;
+        currentFrame->setSelected(false);
+        currentFrame = frame;
+        if (frame)
+            frame->setSelected(true);
+        if (currentText) {
+            currentText->setSelected(false);
+            currentText = nullptr;
+        }
+    } else if (currentText) {
+        if (text == currentText)
+            return;
+        currentText->setSelected(false);
+        currentText = text;
+        if (text)
+            text->setSelected(true);
+        if (currentFrame) {
+            currentFrame->setSelected(false);
+            currentFrame = nullptr;
+        }
+    } else {
+        currentText = text;
+        if (text)
+            text->setSelected(true);
+        currentFrame = frame;
+        if (frame)
+            frame->setSelected(true);
+    }
+    report();
+}
+
+QRectF TBPhotoEditScene::fitPaper(const QRectF &sceneRect, int paperSize)
+{
+    double ratio = 0.0;
+    if (paperSize == 0)
+        ratio = A4Ratio;
+    else if (paperSize == 1)
+        ratio = A3PlusRatio;
+    else
+        return sceneRect;
+
+    const double x = sceneRect.x();
+    const double y = sceneRect.y();
+    const double w = sceneRect.width();
+    const double h = sceneRect.height();
+    // Floating point throughout: a zero height gives a zero-width paper, not a crash.
+    if (w / h > ratio) {
+        const double nw = h * ratio;
+        return QRectF((w - nw) / 2, y, nw, h);
+    }
+    const double nh = w / ratio;
+    return QRectF(x, (h - nh) / 2, w, nh);
+}
+
+void TBPhotoEditScene::layoutPaper(bool rebuild)
+{
+    RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (!doc || !doc->paper)
+        return;
+    TamblePaper *paper = doc->paper;
+
+    if (rebuild) {
+        clear();
+        paperBackground = nullptr;
+        currentFrame = nullptr;
+        currentText = nullptr;
+        fillScene(paper);
+    }
+
+    paperRect = fitPaper(sceneRect(), doc->paperSize);
+    const double x = paperRect.x();
+    const double y = paperRect.y();
+    const double w = paperRect.width();
+    const double h = paperRect.height();
+
+    if (paper->pageItems.size() != 1)
+        return;
+
+    RdPageItm *page = paper->pageItems.first();
+    if (page && page->viewItem) {
+        page->viewItem->setPos(x, y);
+        page->viewItem->setGeometry(paperRect);
+    }
+
+    for (RdTextItm *text : paper->textItems) {
+        TextViewItem *item = text ? text->viewItem : nullptr;
+        if (!item)
+            continue;
+        const PaperPos &pos = text->posInPrintPaper;
+        item->setPos(truncated(x + w * pos.x), truncated(y + h * pos.y));
+        item->setSize(truncated(w * pos.width), truncated(h * pos.height));
+        item->loadFromModel();
+        item->setTextScale(h / UnitPaperHeight);
+    }
+
+    if (paperBackground)
+        paperBackground->setRect(x - 1, y - 1, w + 1, h + 1);
+
+    update();
+}
+
+void TBPhotoEditScene::fillScene(TamblePaper *paper)
+{
+    if (!paper || paper->pageItems.size() != 1)
+        return;
+
+    if (RdPageItm *page = paper->pageItems.first()) {
+        auto *frame = new TBPhotoEditViewItem(nullptr);
+        frame->model = page;
+        page->viewItem = frame;
+        frame->buildFromModel();
+        addItem(frame);
+        frame->setZValue(FrameZ);
+    }
+
+    for (RdTextItm *text : paper->textItems) {
+        if (!text)
+            continue;
+        auto *item = new TextViewItem(isPrintScene(), mainWindow);
+        item->model = text;
+        text->viewItem = item;
+        addItem(item);
+        item->loadFromModel();
+        item->setZValue(LoadedTextZ);
+    }
+
+    auto *background = new QGraphicsRectItem(QRectF());
+    background->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    background->setPen(QPen(QColor(Qt::lightGray), 0));
+    if (!background->graphicsEffect()) {
+        auto *shadow = new QGraphicsDropShadowEffect;
+        shadow->setOffset(PaperShadowOffset, PaperShadowOffset);
+        shadow->setBlurRadius(PaperShadowBlur);
+        background->setGraphicsEffect(shadow);
+    }
+    paperBackground = background;
+    addItem(background);
+    background->setZValue(0);
+}
+
+void TBPhotoEditScene::resizeScene(const QRectF &rect)
+{
+    setSceneRect(rect);
+    layoutPaper(false);
+}
+
+void TBPhotoEditScene::setTemplate(const QString &path)
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    if (!frame)
+        return;
+    if (frame->model)
+        frame->model->framePath = path;
+    frame->loadTemplate(path);
+    frame->update();
+    update();
+    layoutPaper(false);
+}
+
+void TBPhotoEditScene::setPhoto(const QString &path)
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    if (!frame)
+        return;
+    if (frame->model) {
+        frame->model->imgLeftOff = -1.0;
+        frame->model->imgTopOff = -1.0;
+        frame->model->imagePath = path;
+        frame->loadPhoto(path);
+    }
+    frame->update();
+    update();
+}
+
+void TBPhotoEditScene::rotatePhoto(int degrees)
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    if (!frame)
+        return;
+    if (frame->model) {
+        frame->model->rotate += degrees;
+        frame->refreshPhoto();
+    }
+    frame->update();
+    update();
+}
+
+void TBPhotoEditScene::scalePhoto(double scale)
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    if (!frame || !frame->model)
+        return;
+    const QSizeF shown = frame->displayedSize();
+    const double w = shown.width();
+    const double h = shown.height();
+    const double s = frame->model->scale;
+    const double x = scale;
+    // The displayed photo never becomes narrower or lower than 50 units through zooming.
+    if (((w < 50 || h < 50) && x < s) || w * x / s < 50 || h * x / s < 50)
+        return;
+    const QPointF p = frame->centrePoint();
+    frame->model->scale = x;
+    frame->centreOn(p);
+    frame->refreshPhoto();
+    frame->update();
+    update();
+}
+
+void TBPhotoEditScene::addText()
+{
+    TamblePaper *paper = currentPaper();
+    if (!paper)
+        return;
+    paper->addTextItem(nullptr);
+    QList<RdTextItm *> texts;
+    if (!paper->getTextItems(texts) || texts.isEmpty())
+        return;
+    addTextView(texts.last());
+    update();
+}
+
+void TBPhotoEditScene::addTextView(RdTextItm *m)
+{
+    if (!m)
+        return;
+    const double x = paperRect.x();
+    const double y = paperRect.y();
+    const double w = paperRect.width();
+    const double h = paperRect.height();
+    auto *item = new TextViewItem(isPrintScene(), mainWindow);
+    item->model = m;
+    m->viewItem = item;
+    item->setHtml(m->content);
+    item->setShadow(m->enableShadow);
+    addItem(item);
+    item->setTextScale(h / UnitPaperHeight);
+    const PaperPos &pos = m->posInPrintPaper;
+    item->setPos(truncated(x + w * pos.x + pos.margins.left),
+                 truncated(y + h * pos.y + pos.margins.top));
+    item->setZValue(AddedTextZ);
+    selectItems(nullptr, item);
+}
+
+void TBPhotoEditScene::setTextHtml(const QString &html)
+{
+    RdTextItm *m = currentTextModel();
+    if (!m)
+        return;
+    m->content = html;
+    currentText->setHtml(html);
+    currentText->setTextScale(paperRect.height() / UnitPaperHeight);
+}
+
+void TBPhotoEditScene::setTextHAlign(int code)
+{
+    RdTextItm *m = currentTextModel();
+    if (!m)
+        return;
+    m->alignType = quint32(code) | (m->alignType & 0xffffu);
+    currentText->setHAlign(TextViewItem::hAlignModeOf(m->alignType));
+    currentText->update();
+    update();
+}
+
+void TBPhotoEditScene::setTextVAlign(int code)
+{
+    RdTextItm *m = currentTextModel();
+    if (!m)
+        return;
+    m->alignType = quint32(code) | (m->alignType & 0xffff0000u);
+    currentText->setVAlign(TextViewItem::vAlignModeOf(m->alignType));
+    currentText->update();
+    update();
+}
+
+void TBPhotoEditScene::setTextShadow(bool on)
+{
+    RdTextItm *m = currentTextModel();
+    if (!m)
+        return;
+    m->enableShadow = on;
+    if (m->viewItem)
+        m->viewItem->setShadow(on);
+}
+
+void TBPhotoEditScene::storeTextGeometry(const QRectF &r)
+{
+    RdTextItm *m = currentTextModel();
+    // Without a laid-out paper there is nothing to measure the box against.
+    if (!m || !(paperRect.width() > 0.0) || !(paperRect.height() > 0.0))
+        return;
+    PaperPos &pos = m->posInPrintPaper;
+    pos.x = (r.x() - paperRect.x()) / paperRect.width();
+    pos.y = (r.y() - paperRect.y()) / paperRect.height();
+    pos.width = r.width() / paperRect.width();
+    pos.height = r.height() / paperRect.height();
+}
+
+void TBPhotoEditScene::storeTextGeometryAndAngle(const QRectF &r, double angle)
+{
+    RdTextItm *m = currentTextModel();
+    if (!m || !(paperRect.width() > 0.0) || !(paperRect.height() > 0.0))
+        return;
+    storeTextGeometry(r);
+    m->rotate = angle;
+}
+
+void TBPhotoEditScene::deleteText()
+{
+    RdTextItm *m = currentTextModel();
+    if (!m)
+        return;
+    TextViewItem *item = currentText;
+    removeItem(item);
+    delete item;
+    currentText = nullptr;
+    if (m->viewItem == item)
+        m->viewItem = nullptr;
+    if (TamblePaper *paper = currentPaper())
+        paper->removeTextItem(m);
+    update();
+    if (mainWindow)
+        mainWindow->onSelectionChanged(nullptr, nullptr);
+}
+
+void TBPhotoEditScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    if (!selectedItems().isEmpty())
+        return;
+    if (currentFrame) {
+        currentFrame->setSelected(false);
+        currentFrame = nullptr;
+        if (currentText) {
+            currentText->setSelected(false);
+            currentText = nullptr;
+        }
+    } else if (currentText) {
+        currentText->setSelected(false);
+        currentText = nullptr;
+    } else {
+        currentFrame = nullptr;
+        currentText = nullptr;
+    }
+    report();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QRectF>
+
+class QGraphicsRectItem;
+class RdTextItm;
+class TamblePaper;
+class TbDesignHost;
+class TBPhotoEditViewItem;
+class TextViewItem;
+
+// The design canvas: the document's paper fitted into the visible area with its own
+// aspect ratio, the frame item on it and the captions. Positions live in the document
+// as fractions of the paper; each layout turns them into scene units (view pixels).
+class TBPhotoEditScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow, QObject *parent);
+    ~TBPhotoEditScene() override;
+
+    virtual bool isPrintScene() const;
+
+    void selectItems(TBPhotoEditViewItem *frame, TextViewItem *text);
+    void layoutPaper(bool rebuild);
+    void fillScene(TamblePaper *paper);
+    void resizeScene(const QRectF &rect);
+
+    // Photo operations.
+    void setTemplate(const QString &path);
+    void setPhoto(const QString &path);
+    void rotatePhoto(int degrees);
+    void scalePhoto(double scale);
+
+    // Caption operations; all but the first two act on the current caption.
+    void addText();
+    void addTextView(RdTextItm *m);
+    void setTextHtml(const QString &html);
+    void setTextHAlign(int code);
+    void setTextVAlign(int code);
+    void setTextShadow(bool on);
+    void storeTextGeometry(const QRectF &r);
+    void storeTextGeometryAndAngle(const QRectF &r, double angle);
+    void deleteText();
+
+    // The paper's rectangle for a scene rectangle and a paper-size code.
+    static QRectF fitPaper(const QRectF &sceneRect, int paperSize);
+
+    TbDesignHost *mainWindow = nullptr;
+    TBPhotoEditViewItem *currentFrame = nullptr;
+    TextViewItem *currentText = nullptr;
+    QRectF paperRect;
+    QGraphicsRectItem *paperBackground = nullptr;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    TamblePaper *currentPaper() const;
+    TBPhotoEditViewItem *frameItem() const;
+    RdTextItm *currentTextModel() const;
+    void report();
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPointer>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+class RdPageItm;
+
+// The frame on the paper: the frame template with the user's photo behind it, showing
+// through the template's transparent windows. The photo is dragged inside the frame with
+// the left button; its place, zoom and turn live in the document's RdPageItm as numbers
+// independent of the on-screen paper size. The item paints one pre-composed picture.
+class TBPhotoEditViewItem : public QGraphicsItem
+{
+public:
+    explicit TBPhotoEditViewItem(QGraphicsItem *parent = nullptr);
+    ~TBPhotoEditViewItem() override;
+
+    void setGeometry(const QRectF &r);
+    void buildFromModel();
+    void loadTemplate(const QString &path);
+    void loadPhoto(const QString &path);
+    void refreshPhoto();
+    void offsetsFromModel();
+    void storeOffsets();
+    QPointF centrePoint() const;
+    void centreOn(const QPointF &p);
+    QSizeF displayedSize() const;
+    static bool loadArgbImage(const QString &path, QImage &image);
+    void rebuildImage(bool centre);
+
+    // Printing: compose with `pixelsPerUnit` image pixels per scene unit (positions stay
+    // in scene units), keep no intermediate pictures, and hold an opaque result as RGB32.
+    void setPrintResolution(double pixelsPerUnit);
+    // Size of the displayed, turned photo in scene units (empty without a photo).
+    QSize shownSize() const;
+    // The composite made from scratch, rescaling the whole photo and the template as if
+    // nothing had been kept from the last change. Used to check and measure the kept one.
+    QImage referenceComposite() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    double frameWidth = -1.0;
+    double frameHeight = -1.0;
+    QImage templateImage;
+    // The part of the displayed, turned photo that the frame needs at the moment (often
+    // all of it); it lies at `shownRect` inside the displayed photo, in image pixels.
+    QImage shownPhoto;
+    QImage photoImage;
+    QImage composite;
+    bool dragging = false;
+    QPointF photoOffset;
+    double fitFactor = 1.0;
+    QPointer<RdPageItm> model;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    struct ShownKey
+    {
+        qint64 photo = 0;
+        QSize displayed;
+        double angle = 0.0;
+        bool operator==(const ShownKey &o) const
+        {
+            return photo == o.photo && displayed == o.displayed && angle == o.angle;
+        }
+    };
+
+    double modelScale() const;
+    int modelRotate() const;
+    QSize displayedPixels(double pixelsPerUnit) const;
+    QSize shownPixels(double pixelsPerUnit) const;
+    bool ensureShown(const QRect &needed, const QSize &frame);
+    void ensureTemplate(const QSize &size);
+    void compose();
+    void composeInStrips(QPainter &p, const QSize &size);
+    QImage turnedWhole(const QSize &displayed) const;
+    void invalidate();
+
+    double renderScale = 1.0;
+    bool printMode = false;
+    ShownKey shownKey;
+    QRect shownRect;
+    QImage scaledTemplate;
+    qint64 scaledTemplateKey = 0;
+    QSize scaledTemplateFor;
+};

@@ -1,0 +1,145 @@
+#include "TBPhotoPrintScene.h"
+
+#include "RdPageItm.h"
+#include "RdTambleDoc.h"
+#include "RdTextItm.h"
+#include "TamblePaper.h"
+#include "TbDesignHost.h"
+#include "TBPhotoEditViewItem.h"
+#include "TextViewItem.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double OffsetXThreshold = 0.00001;
+constexpr double OffsetYThreshold = 0.0001;
+constexpr double UnitPaperHeight = 800.0;
+// Finer than this no printer shows a photo, and a page composed finer costs memory.
+constexpr double MaxPrintPpi = 300.0;
+
+int truncated(double v)
+{
+    return int(std::trunc(v));
+}
+
+double transformScale(const QTransform &t)
+{
+    return std::sqrt(std::abs(t.determinant()));
+}
+} // namespace
+
+TBPhotoPrintScene::TBPhotoPrintScene(const QRectF &pageRect, TbDesignHost *mainWindow,
+                                     QObject *parent)
+    : QGraphicsScene(parent)
+    , mainWindow(mainWindow)
+{
+    setSceneRect(pageRect);
+    setBackgroundBrush(QBrush(Qt::transparent, Qt::SolidPattern));
+}
+
+TBPhotoPrintScene::~TBPhotoPrintScene() = default;
+
+bool TBPhotoPrintScene::isPrintScene() const
+{
+    return true;
+}
+
+void TBPhotoPrintScene::setImageResolution(double value)
+{
+    pixelsPerUnit = value > 0.0 && std::isfinite(value) ? value : 1.0;
+}
+
+double TBPhotoPrintScene::imageResolution() const
+{
+    return pixelsPerUnit;
+}
+
+double TBPhotoPrintScene::imagePixelsPerDeviceUnit(const QPainter *painter)
+{
+    const QPaintDevice *device = painter ? painter->device() : nullptr;
+    const QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    if (!device || !engine)
+        return 1.0;
+    const int dpi = device->logicalDpiX();
+    const double cap = dpi > 0 ? MaxPrintPpi / dpi : 1.0;
+    switch (engine->type()) {
+    case QPaintEngine::Raster:
+    case QPaintEngine::X11:
+    case QPaintEngine::OpenGL:
+    case QPaintEngine::OpenGL2:
+    case QPaintEngine::Direct3D:
+    case QPaintEngine::CoreGraphics:
+    case QPaintEngine::QWindowSystem:
+        return std::min(1.0, cap);
+    default:
+        return cap;
+    }
+}
+
+void TBPhotoPrintScene::setPrintOffset(double fx, double fy)
+{
+    offsetX = fx;
+    offsetY = fy;
+    composePaper();
+}
+
+void TBPhotoPrintScene::printPaper(QPrinter *, QPainter *painter, const PaperSpec &)
+{
+    if (painter && painter->isActive()) {
+        // The scene is rendered into the whole device keeping its aspect ratio: that gives
+        // the device units per page unit.
+        const QPaintDevice *device = painter->device();
+        const QRectF page = sceneRect();
+        double toDevice = 1.0;
+        if (device && page.width() > 0 && page.height() > 0)
+            toDevice = std::min(device->width() / page.width(), device->height() / page.height());
+        toDevice *= transformScale(painter->deviceTransform());
+        setImageResolution(toDevice * imagePixelsPerDeviceUnit(painter));
+    }
+    composePaper();
+    if (painter && painter->isActive())
+        render(painter, QRectF(), sceneRect(), Qt::KeepAspectRatio);
+    delete painter;
+}
+
+void TBPhotoPrintScene::composePaper()
+{
+    RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (!doc || !doc->paper)
+        return;
+    TamblePaper *paper = doc->paper;
+
+    clear();
+
+    QRectF r = sceneRect();
+    if (std::abs(offsetX) > OffsetXThreshold || std::abs(offsetY) > OffsetYThreshold)
+        r.translate(r.width() * offsetX, r.height() * offsetY);
+
+    if (!paper->pageItems.isEmpty() && paper->pageItems.first()) {
+        auto *frame = new TBPhotoEditViewItem(nullptr);
+        frame->setPrintResolution(pixelsPerUnit);
+        frame->model = paper->pageItems.first();
+        frame->buildFromModel();
+        addItem(frame);
+        frame->setPos(r.x(), r.y());
+        frame->setGeometry(r);
+    }
+
+    for (RdTextItm *text : paper->textItems) {
+        if (!text)
+            continue;
+        auto *item = new TextViewItem(isPrintScene(), mainWindow);
+        item->model = text;
+        addItem(item);
+        const PaperPos &pos = text->posInPrintPaper;
+        item->setPos(truncated(r.x() + r.width() * pos.x), truncated(r.y() + r.height() * pos.y));
+        item->setSize(truncated(r.width() * pos.width), truncated(r.height() * pos.height));
+        item->loadFromModel();
+        item->setTextScale(r.height() / UnitPaperHeight);
+    }
+}

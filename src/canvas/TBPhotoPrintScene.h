@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PaperSpec.h"
+
+#include <QGraphicsScene>
+
+class QPainter;
+class QPrinter;
+class TbDesignHost;
+
+// The document's paper composed for printing: the frame and the captions built from the
+// same fractions as on the canvas, placed on the page rectangle (optionally shifted by a
+// small print offset), with no paper outline, no selection and no editing marks. It is
+// never shown; it is rendered into the printer's painter.
+class TBPhotoPrintScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    TBPhotoPrintScene(const QRectF &pageRect, TbDesignHost *mainWindow, QObject *parent);
+    ~TBPhotoPrintScene() override;
+
+    virtual bool isPrintScene() const;
+
+    void setPrintOffset(double fx, double fy);
+    void printPaper(QPrinter *printer, QPainter *painter, const PaperSpec &spec);
+    void composePaper();
+
+    // Image pixels the frame's picture is composed with per page unit; 1 until a print
+    // sets it from its painter.
+    void setImageResolution(double pixelsPerUnit);
+    double imageResolution() const;
+
+    // How many image pixels a picture drawn through `painter` can use per device unit:
+    // one per pixel on pixel devices, and for paper (printers, PDF) as many as make
+    // 300 per inch. Never more than 300 per inch of paper.
+    static double imagePixelsPerDeviceUnit(const QPainter *painter);
+
+    TbDesignHost *mainWindow = nullptr;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+
+private:
+    double pixelsPerUnit = 1.0;
+};

@@ -1,0 +1,81 @@
+#include "TbImageCache.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QString>
+#include <QVector>
+
+namespace {
+struct Entry
+{
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
+    QImage image;
+};
+
+QVector<Entry> &entries()
+{
+    static QVector<Entry> list;
+    return list;
+}
+
+// A picture nobody but the cache refers to is let go: the cache only avoids decoding
+// (and holding) the same photo twice.
+void dropUnused()
+{
+    auto &list = entries();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const Entry &e) { return e.image.isDetached(); }),
+               list.end());
+}
+} // namespace
+
+QImage TbImageCache::decode(const QString &path)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return QImage();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        // In place where the depth allows it (JPEG and most PNG decode to 32 bits); for
+        // narrower formats the old buffer is smaller than the new one.
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return QImage();
+    return image;
+}
+
+QImage TbImageCache::load(const QString &path)
+{
+    dropUnused();
+    if (path.isEmpty())
+        return QImage();
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QImage();
+    const QString key = info.absoluteFilePath();
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified();
+
+    auto &list = entries();
+    for (const Entry &e : list) {
+        if (e.path == key && e.size == size && e.modified == modified)
+            return e.image;
+    }
+    const QImage image = decode(path);
+    if (!image.isNull())
+        list.append(Entry{key, size, modified, image});
+    return image;
+}
+
+int TbImageCache::heldCount()
+{
+    dropUnused();
+    return entries().size();
+}

@@ -1,0 +1,576 @@
+#include "TextViewItem.h"
+
+#include "RdTextItm.h"
+#include "ResourceDirs.h"
+#include "TbDesignHost.h"
+#include "TBPhotoEditScene.h"
+#include "TBPhotoPrintScene.h"
+
+#include <QDebug>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double DefaultWidth = 300.0;
+constexpr double DefaultHeight = 64.0;
+constexpr double HandleSize = 5.0;
+constexpr double HandleGrip = 2.5; // a handle is grabbed within this much around it
+constexpr double RotateDistance = 25.0;
+constexpr double BoundsMargin = 5.0;
+constexpr double CornerMark = 5.0;
+constexpr int MoveStep = 5; // screen pixels of travel before a change applies
+constexpr double MinBox = 48.0;
+constexpr double RotateStep = 2.0;
+constexpr double ShadowOffset = 3.5;
+constexpr double ShadowBlur = 10.0;
+// The shadow's look when the toolkit's drop-shadow effect draws it.
+const QColor ShadowColor(63, 63, 63, 180);
+// Biggest side of the picture a printed shadow is blurred in.
+constexpr int MaxShadowSide = 8000;
+
+const QString FontSizeKey = QStringLiteral("font-size:");
+
+enum Hit { HitRotate = 8, HitInside = 9, HitNothing = 10 };
+
+// Blurs a mask the way the drop-shadow effect blurs its source, by letting the toolkit's
+// blur effect draw it.
+QImage blurred(const QImage &mask, double radius)
+{
+    QGraphicsScene scene;
+    scene.setSceneRect(QRectF(mask.rect()));
+    auto *item = new QGraphicsPixmapItem(QPixmap::fromImage(mask));
+    auto *blur = new QGraphicsBlurEffect;
+    blur->setBlurRadius(radius);
+    blur->setBlurHints(QGraphicsBlurEffect::PerformanceHint);
+    item->setGraphicsEffect(blur);
+    scene.addItem(item);
+    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    scene.render(&p, QRectF(out.rect()), QRectF(mask.rect()));
+    p.end();
+    return out;
+}
+} // namespace
+
+TextViewItem::TextViewItem(bool printMode, TbDesignHost *mainWindow, QGraphicsItem *parent)
+    : QGraphicsItem(parent)
+    , mainWindow(mainWindow)
+    , printMode(printMode)
+{
+    setRect(QRectF(0, 0, DefaultWidth, DefaultHeight));
+    setFlags(ItemIsSelectable | ItemIsMovable);
+    setAcceptHoverEvents(true);
+    // A missing image gives an empty cursor shape; the hot spot is the image's centre.
+    const QPixmap cursorImage(BuiltinImageDir + QStringLiteral("/curs/rotate.png"));
+    rotateCursor = cursorImage.isNull() ? QCursor(Qt::BlankCursor) : QCursor(cursorImage);
+    textItem = new QGraphicsTextItem(this);
+    textItem->setAcceptHoverEvents(false);
+    textItem->setPos(0, 0);
+    textItem->setTextWidth(DefaultWidth);
+}
+
+TextViewItem::~TextViewItem()
+{
+    if (model && model->viewItem == this)
+        model->viewItem = nullptr;
+}
+
+int TextViewItem::hAlignModeOf(quint32 alignType)
+{
+    switch (alignType >> 16) {
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int TextViewItem::vAlignModeOf(quint32 alignType)
+{
+    switch (alignType & 0xffffu) {
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+void TextViewItem::setRect(const QRectF &r)
+{
+    prepareGeometryChange();
+    contentRect = r;
+    const double x = r.x();
+    const double y = r.y();
+    const double w = r.width();
+    const double h = r.height();
+    const QPointF points[8] = {{x, y},         {x + w / 2, y},     {x + w, y}, {x + w, y + h / 2},
+                               {x + w, y + h}, {x + w / 2, y + h}, {x, y + h}, {x, y + h / 2}};
+    const double half = HandleSize / 2;
+    for (int i = 0; i < 8; ++i)
+        handles[i] = QRectF(points[i].x() - half, points[i].y() - half, HandleSize, HandleSize);
+    rotateHandle = QRectF(x + w + RotateDistance - half, y + h / 2 - half, HandleSize, HandleSize);
+    if (textItem)
+        textItem->setTextWidth(w);
+}
+
+void TextViewItem::setSize(int w, int h)
+{
+    setRect(QRectF(0, 0, w, h));
+    // The box now starts at the item's origin: put the text back at the box's left edge,
+    // where handle drags on the left edge had kept it, and re-align it vertically.
+    if (textItem) {
+        textItem->setPos(0, textItem->pos().y());
+        setVAlign(vAlignMode);
+    }
+    update();
+}
+
+void TextViewItem::setHtml(const QString &text)
+{
+    html = text;
+    textItem->setHtml(text);
+    setHAlign(hAlignMode);
+    textItem->update();
+}
+
+void TextViewItem::setTextScale(double s)
+{
+    textScale = s;
+    textItem->setHtml(scaleFontSizes(html, s));
+    setHAlign(hAlignMode);
+    // The text's height changed with its sizes; keep it where its alignment puts it.
+    setVAlign(vAlignMode);
+    textItem->update();
+}
+
+QString TextViewItem::scaleFontSizes(const QString &text, double s)
+{
+    qDebug() << "The input <<< " << text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = text.indexOf(FontSizeKey, from, Qt::CaseSensitive);
+        if (at < 0) {
+            result += QStringView(text).mid(from);
+            break;
+        }
+        const qsizetype runStart = at + FontSizeKey.size();
+        result += QStringView(text).mid(from, runStart - from);
+        qsizetype runEnd = runStart;
+        while (runEnd < text.size()) {
+            const QChar c = text.at(runEnd);
+            if (!((c >= u'0' && c <= u'9') || c == u'.'))
+                break;
+            ++runEnd;
+        }
+        bool ok = false;
+        double n = QStringView(text).mid(runStart, runEnd - runStart).toDouble(&ok);
+        if (!ok || !std::isfinite(n))
+            n = 0.0;
+        const double scaled = std::trunc(n * s);
+        const qint64 size = std::isfinite(scaled) ? qint64(std::clamp(scaled, -1e15, 1e15)) : 0;
+        result += QString::number(size);
+        from = runEnd;
+    }
+    qDebug() << "The output <<<" << result;
+    return result;
+}
+
+void TextViewItem::setShadow(bool on)
+{
+    shadow = on;
+    if (printMode) {
+        // Printed captions keep their text as text: the shadow is drawn by paint() instead
+        // of an effect, which would turn the caption into a picture.
+        update();
+        return;
+    }
+    auto *effect = qobject_cast<QGraphicsDropShadowEffect *>(textItem->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsDropShadowEffect(textItem);
+        effect->setOffset(ShadowOffset, ShadowOffset);
+        effect->setBlurRadius(ShadowBlur);
+        textItem->setGraphicsEffect(effect);
+    }
+    if (on) {
+        effect->setBlurRadius(ShadowBlur);
+        effect->setOffset(ShadowOffset, ShadowOffset);
+    } else {
+        effect->setBlurRadius(0);
+        effect->setOffset(0, 0);
+    }
+    textItem->update();
+}
+
+void TextViewItem::setHAlign(int mode)
+{
+    hAlignMode = mode;
+    Qt::Alignment alignment;
+    switch (mode) {
+    case 0:
+        alignment = Qt::AlignLeft;
+        break;
+    case 1:
+        alignment = Qt::AlignHCenter;
+        break;
+    case 2:
+        alignment = Qt::AlignRight;
+        break;
+    default:
+        return;
+    }
+    QTextDocument *doc = textItem->document();
+    QTextOption option = doc->defaultTextOption();
+    option.setAlignment(alignment);
+    doc->setDefaultTextOption(option);
+    textItem->update();
+}
+
+void TextViewItem::setVAlign(int mode)
+{
+    vAlignMode = mode;
+    const double bh = textItem->boundingRect().height();
+    if (bh >= contentRect.height())
+        return;
+    double y = 0.0;
+    switch (mode) {
+    case 0:
+        y = contentRect.y();
+        break;
+    case 1:
+        y = contentRect.y() + contentRect.height() / 2 - bh / 2;
+        break;
+    case 2:
+        y = contentRect.y() + contentRect.height() - bh;
+        break;
+    default:
+        y = 0.0;
+        break;
+    }
+    textItem->setPos(textItem->pos().x(), y);
+    textItem->update();
+}
+
+void TextViewItem::rotateTo(double a)
+{
+    qDebug() << "pos of rotate is: " << pos();
+    qDebug() << "item_rect of rotate is: " << contentRect;
+    setTransformOriginPoint(contentRect.center());
+    setRotation(a);
+    qDebug() << "after pos of rotate is: " << pos();
+    qDebug() << "after item_rect of rotate is: " << contentRect;
+}
+
+void TextViewItem::moveText(double dx, double dy)
+{
+    qDebug() << "item_rect of translate is: " << contentRect;
+    setTransformOriginPoint(contentRect.center());
+    moveBy(dx, dy);
+}
+
+void TextViewItem::loadFromModel()
+{
+    if (!model)
+        return;
+    angle = model->rotate;
+    shadow = model->enableShadow;
+    html = model->content;
+    textItem->setHtml(html);
+    textItem->update();
+    rotateTo(angle);
+    setShadow(model->enableShadow);
+    setHAlign(hAlignModeOf(model->alignType));
+    setVAlign(vAlignModeOf(model->alignType));
+    update();
+}
+
+QRectF TextViewItem::boundingRect() const
+{
+    return QRectF(contentRect.x() - BoundsMargin, contentRect.y() - BoundsMargin,
+                  contentRect.width() + 35, contentRect.height() + 10);
+}
+
+QPainterPath TextViewItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void TextViewItem::paintShadow(QPainter *painter)
+{
+    const QRectF textBox = textItem->boundingRect();
+    if (textBox.isEmpty() || !painter->isActive())
+        return;
+    // The drop-shadow effect works in device space: its offset and blur are device units
+    // and point down-right on the page however the caption is turned. Do the same, at
+    // the sharpness the output allows.
+    const QTransform toDevice =
+        QTransform::fromTranslate(textItem->pos().x(), textItem->pos().y()) *
+        painter->deviceTransform();
+    const double pad = ShadowBlur + ShadowOffset + 2.0;
+    const QRect area = toDevice.mapRect(textBox).adjusted(-pad, -pad, pad, pad).toAlignedRect();
+    double f = TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter);
+    f = std::min(f, double(MaxShadowSide) / std::max(area.width(), area.height()));
+    const QSize size(int(std::ceil(area.width() * f)), int(std::ceil(area.height() * f)));
+    if (size.isEmpty())
+        return;
+
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    if (mask.isNull())
+        return;
+    mask.fill(Qt::transparent);
+    QPainter mp(&mask);
+    mp.setRenderHint(QPainter::Antialiasing);
+    mp.setRenderHint(QPainter::TextAntialiasing);
+    mp.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()) *
+                    QTransform::fromScale(f, f));
+    textItem->document()->drawContents(&mp, textBox);
+    mp.end();
+
+    QImage shade = blurred(mask, ShadowBlur * f);
+    QPainter sp(&shade);
+    sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    sp.fillRect(shade.rect(), ShadowColor);
+    sp.end();
+
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(QRectF(area.x() + ShadowOffset, area.y() + ShadowOffset, size.width() / f,
+                              size.height() / f),
+                       shade);
+    painter->restore();
+}
+
+void TextViewItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (printMode && shadow)
+        paintShadow(painter);
+
+    if (isSelected()) {
+        QPen outline(Qt::gray, 0, Qt::DotLine, Qt::RoundCap, Qt::RoundJoin);
+        painter->setPen(outline);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(contentRect);
+        painter->setPen(QPen(Qt::black, 0, Qt::SolidLine));
+        painter->setBrush(QBrush(Qt::green));
+        for (const QRectF &handle : handles)
+            painter->drawRect(handle);
+        painter->setBrush(QBrush(Qt::red));
+        painter->drawEllipse(rotateHandle);
+        return;
+    }
+    if (printMode)
+        return;
+
+    painter->setPen(QPen(Qt::gray, 0, Qt::SolidLine));
+    painter->setBrush(Qt::NoBrush);
+    const QRectF &r = contentRect;
+    const QLineF marks[8] = {
+        {r.topLeft(), r.topLeft() + QPointF(CornerMark, 0)},
+        {r.topLeft(), r.topLeft() + QPointF(0, CornerMark)},
+        {r.topRight(), r.topRight() - QPointF(CornerMark, 0)},
+        {r.topRight(), r.topRight() + QPointF(0, CornerMark)},
+        {r.bottomRight(), r.bottomRight() - QPointF(CornerMark, 0)},
+        {r.bottomRight(), r.bottomRight() - QPointF(0, CornerMark)},
+        {r.bottomLeft(), r.bottomLeft() + QPointF(CornerMark, 0)},
+        {r.bottomLeft(), r.bottomLeft() - QPointF(0, CornerMark)},
+    };
+    painter->drawLines(marks, 8);
+}
+
+void TextViewItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {}
+
+void TextViewItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (pressed || !isSelected())
+        return;
+    static const Qt::CursorShape shapes[8] = {
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+    const QPointF p = event->pos();
+    for (int i = 0; i < 8; ++i) {
+        if (handles[i].adjusted(-HandleGrip, -HandleGrip, HandleGrip, HandleGrip).contains(p)) {
+            hit = i;
+            setCursor(shapes[i]);
+            return;
+        }
+    }
+    if (rotateHandle.adjusted(-HandleGrip, -HandleGrip, HandleGrip, HandleGrip).contains(p)) {
+        hit = HitRotate;
+        setCursor(rotateCursor);
+    } else if (contentRect.contains(p)) {
+        hit = HitInside;
+        setCursor(Qt::OpenHandCursor);
+    } else {
+        hit = HitNothing;
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void TextViewItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *) {}
+
+void TextViewItem::reportBox()
+{
+    if (!mainWindow)
+        return;
+    const QRectF r(pos().x() + contentRect.x(), pos().y() + contentRect.y(), contentRect.width(),
+                   contentRect.height());
+    if (hit == HitRotate)
+        mainWindow->storeTextGeometryAndAngle(r, angle);
+    else if (hit >= 0 && hit <= HitInside)
+        mainWindow->storeTextGeometry(r);
+}
+
+void TextViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        pressed = false;
+        return;
+    }
+    if (auto *editScene = qobject_cast<TBPhotoEditScene *>(scene()))
+        editScene->selectItems(nullptr, this);
+    pressed = true;
+    if (hit == HitNothing)
+        return;
+    dragX = 0;
+    dragY = 0;
+    reportBox();
+}
+
+void TextViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
+{
+    pressed = false;
+    if (hit != HitNothing)
+        reportBox();
+}
+
+void TextViewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!pressed || !isSelected() || hit == HitNothing)
+        return;
+    const QPoint travel = event->screenPos() - event->lastScreenPos();
+    dragX += travel.x();
+    dragY += travel.y();
+    const int e = dragX;
+    const int g = dragY;
+    const bool either = std::abs(e) >= MoveStep || std::abs(g) >= MoveStep;
+    const bool alongX = std::abs(e) >= MoveStep;
+    const bool alongY = std::abs(g) >= MoveStep;
+    const qint64 product = qint64(e) * g;
+
+    double x = contentRect.x();
+    double y = contentRect.y();
+    double w = contentRect.width();
+    double h = contentRect.height();
+    bool step = false;
+    switch (hit) {
+    case 0:
+        if (either && product > 0 && w - e >= MinBox && h - g >= MinBox) {
+            x += e;
+            y += g;
+            w -= e;
+            h -= g;
+            textItem->moveBy(e, g);
+            step = true;
+        }
+        break;
+    case 1:
+        if (alongY && h - g >= MinBox) {
+            y += g;
+            h -= g;
+            textItem->moveBy(0, g);
+            step = true;
+        }
+        break;
+    case 2:
+        if (either && product < 0 && w + e >= MinBox && h - g >= MinBox) {
+            w += e;
+            y += g;
+            h -= g;
+            textItem->moveBy(0, g);
+            step = true;
+        }
+        break;
+    case 3:
+        if (alongX && w + e >= MinBox) {
+            w += e;
+            step = true;
+        }
+        break;
+    case 4:
+        if (either && product > 0 && w + e >= MinBox && h + g >= MinBox) {
+            w += e;
+            h += g;
+            step = true;
+        }
+        break;
+    case 5:
+        if (alongY && h + g >= MinBox) {
+            h += g;
+            step = true;
+        }
+        break;
+    case 6:
+        if (either && product < 0 && w - e >= MinBox && h + g >= MinBox) {
+            x += e;
+            w -= e;
+            h += g;
+            textItem->moveBy(e, 0);
+            step = true;
+        }
+        break;
+    case 7:
+        if (alongX && w - e >= MinBox) {
+            x += e;
+            w -= e;
+            textItem->moveBy(e, 0);
+            step = true;
+        }
+        break;
+    case HitRotate:
+        if (either) {
+            const QPointF u = mapToScene(QPointF(1, 0)) - mapToScene(QPointF(0, 0));
+            const double c = g * u.x() - e * u.y();
+            angle += c > 0 ? RotateStep : -RotateStep;
+            rotateTo(angle);
+            step = true;
+        }
+        break;
+    case HitInside:
+        if (either) {
+            moveText(e, g);
+            step = true;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!step)
+        return;
+    if (hit >= 0 && hit <= 7)
+        setRect(QRectF(x, y, w, h));
+    reportBox();
+    dragX = 0;
+    dragY = 0;
+}

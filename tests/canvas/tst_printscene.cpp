@@ -1,0 +1,331 @@
+#include "FakeHost.h"
+#include "RdPageItm.h"
+#include "RdTambleDoc.h"
+#include "RdTextItm.h"
+#include "TamblePaper.h"
+#include "TBPhotoEditScene.h"
+#include "TBPhotoEditViewItem.h"
+#include "TBPhotoPrintScene.h"
+#include "TestImages.h"
+#include "TextViewItem.h"
+
+#include <QGraphicsTextItem>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QRectF A4Page(0, 0, 794, 1123);
+
+template<typename T> QList<T *> itemsOf(QGraphicsScene &scene)
+{
+    QList<T *> out;
+    for (QGraphicsItem *item : scene.items(Qt::AscendingOrder))
+        if (auto *t = dynamic_cast<T *>(item))
+            out.append(t);
+    return out;
+}
+
+RdTextItm *addCaption(FakeHost &host, const QString &html, bool shadow)
+{
+    host.doc.paper->addTextItem(nullptr);
+    RdTextItm *text = host.doc.paper->textItems.last();
+    text->content = html;
+    text->enableShadow = shadow;
+    return text;
+}
+
+int opaquePixels(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
+    return n;
+}
+
+QString runTool(const QString &tool, const QStringList &args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+// The paper composed for printing: placement in page units, the print offset, no editing
+// marks, pictures at the output's resolution and captions kept as text.
+class TestPrintScene : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString photo;
+    QString frameTemplate;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        photo = TestImages::save(dir.path(), QStringLiteral("photo.png"),
+                                 TestImages::pattern(600, 400));
+        frameTemplate = TestImages::save(
+            dir.path(), QStringLiteral("frame.png"),
+            TestImages::framed(827, 1169, QColor(200, 30, 90), QRect(100, 200, 600, 700)));
+    }
+
+    void captionPlacement()
+    {
+        FakeHost host;
+        addCaption(host, QString(), true);
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        QVERIFY(scene.isPrintScene());
+        QCOMPARE(scene.backgroundBrush().color().alpha(), 0);
+        scene.composePaper();
+        const QList<TextViewItem *> texts = itemsOf<TextViewItem>(scene);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first()->pos(), QPointF(79, 561));
+        QCOMPARE(texts.first()->contentRect, QRectF(0, 0, 397, 56));
+        QCOMPARE(texts.first()->textScale, 1.40375);
+        QVERIFY(texts.first()->printMode);
+        // The caption's link to the canvas is left alone.
+        QVERIFY(!host.doc.paper->textItems.first()->viewItem);
+    }
+
+    void printOffset_data()
+    {
+        QTest::addColumn<double>("fx");
+        QTest::addColumn<double>("fy");
+        QTest::addColumn<QPointF>("paper");
+        QTest::addRow("8 right, 4 down") << 8.0 / 794 << 4.0 / 1123 << QPointF(8, 4);
+        QTest::addRow("heart shift") << 6.5 / 794 << 9.5 / 1123 << QPointF(6.5, 9.5);
+        QTest::addRow("both below thresholds") << 0.000005 << 0.00005 << QPointF(0, 0);
+        QTest::addRow("x just above") << 0.00002 << 0.0 << QPointF(0.01588, 0);
+        QTest::addRow("y below its threshold") << 0.0 << 0.00005 << QPointF(0, 0);
+        QTest::addRow("y above") << 0.0 << 0.0002 << QPointF(0, 0.2246);
+        QTest::addRow("negative") << -8.0 / 794 << 0.0 << QPointF(-8, 0);
+    }
+
+    void printOffset()
+    {
+        QFETCH(double, fx);
+        QFETCH(double, fy);
+        QFETCH(QPointF, paper);
+        FakeHost host;
+        addCaption(host, QString(), false);
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        scene.setPrintOffset(fx, fy);
+        const QList<TBPhotoEditViewItem *> frames = itemsOf<TBPhotoEditViewItem>(scene);
+        QCOMPARE(frames.size(), 1);
+        QVERIFY(std::abs(frames.first()->pos().x() - paper.x()) < 1e-9);
+        QVERIFY(std::abs(frames.first()->pos().y() - paper.y()) < 1e-9);
+        QCOMPARE(frames.first()->frameWidth, 794.0);
+        QCOMPARE(frames.first()->frameHeight, 1123.0);
+        const TextViewItem *text = itemsOf<TextViewItem>(scene).first();
+        QCOMPARE(text->pos(), QPointF(std::trunc(paper.x() + 79.4), std::trunc(paper.y() + 561.5)));
+    }
+
+    void composedOncePerPrint()
+    {
+        FakeHost host;
+        host.doc.paper->pageItems.first()->imagePath = photo;
+        addCaption(host, QStringLiteral("<p>a</p>"), true);
+        addCaption(host, QStringLiteral("<p>b</p>"), false);
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        scene.setPrintOffset(8.0 / 794, 4.0 / 1123);
+        QImage page(794, 1123, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+        QCOMPARE(itemsOf<TBPhotoEditViewItem>(scene).size(), 1);
+        QCOMPARE(itemsOf<TextViewItem>(scene).size(), 2);
+        QCOMPARE(scene.items().size(), 5);
+        // The painter was ended and deleted: the page can be painted again.
+        QPainter again;
+        QVERIFY(again.begin(&page));
+        // The frame was drawn with the layout moved by the offset.
+        QCOMPARE(page.pixelColor(4, 100), QColor(Qt::white));
+        QVERIFY(page.pixelColor(400, 560) != QColor(Qt::white));
+    }
+
+    void noEditingMarks()
+    {
+        FakeHost host;
+        addCaption(host, QString(), false);
+        addCaption(host, QString(), false);
+        // On the canvas the second caption is selected and shows handles and marks.
+        TBPhotoEditScene canvas(QRectF(5, 15, 790, 570), &host, nullptr);
+        canvas.selectItems(nullptr, host.doc.paper->textItems.last()->viewItem);
+        QImage shown(800, 600, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        {
+            QPainter p(&shown);
+            canvas.render(&p, QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 600));
+        }
+        QVERIFY(opaquePixels(shown) > 0);
+
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        QImage page(794, 1123, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::transparent);
+        scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+        QCOMPARE(itemsOf<TextViewItem>(scene).size(), 2);
+        QCOMPARE(opaquePixels(page), 0);
+    }
+
+    void printedShadowIsDrawn()
+    {
+        auto printed = [this](bool shadow) {
+            FakeHost host;
+            RdTextItm *text =
+                addCaption(host, QStringLiteral("<p style=\"font-size:24pt\">Shadow</p>"), shadow);
+            text->rotate = 20;
+            TBPhotoPrintScene scene(A4Page, &host, nullptr);
+            QImage page(794, 1123, QImage::Format_ARGB32_Premultiplied);
+            page.fill(Qt::transparent);
+            scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+            return page;
+        };
+        const QImage with = printed(true);
+        const QImage without = printed(false);
+        const int plain = opaquePixels(without);
+        QVERIFY(plain > 100);
+        QVERIFY(opaquePixels(with) > plain + 500);
+        // The shadow lies down-right on the page (a device-space offset), also for a turned
+        // caption: below the lowest text pixel there is shadow.
+        int lowestText = 0;
+        int lowestAny = 0;
+        for (int y = 0; y < without.height(); ++y)
+            for (int x = 0; x < without.width(); ++x) {
+                if (qAlpha(without.pixel(x, y)) > 0)
+                    lowestText = y;
+                if (qAlpha(with.pixel(x, y)) > 0)
+                    lowestAny = y;
+            }
+        QVERIFY(lowestAny > lowestText + 3);
+    }
+
+    void resolutionOfOutput()
+    {
+        FakeHost host;
+        host.doc.paper->pageItems.first()->imagePath = photo;
+        host.doc.paper->pageItems.first()->framePath = frameTemplate;
+        {
+            TBPhotoPrintScene scene(A4Page, &host, nullptr);
+            QImage page(794 * 2, 1123 * 2, QImage::Format_ARGB32_Premultiplied);
+            QPainter *painter = new QPainter(&page);
+            QCOMPARE(TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter), 1.0);
+            scene.printPaper(nullptr, painter, PaperSpec());
+            QCOMPARE(scene.imageResolution(), 2.0);
+            QCOMPARE(itemsOf<TBPhotoEditViewItem>(scene).first()->composite.size(),
+                     QSize(1588, 2246));
+        }
+        {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(QStringLiteral("res.pdf")));
+            printer.setPageSize(QPageSize(QSizeF(8.2687, 11.698), QPageSize::Inch));
+            printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+            const QRectF pageRect = printer.pageRect(QPrinter::DevicePixel);
+            TBPhotoPrintScene scene(pageRect, &host, nullptr);
+            QPainter *painter = new QPainter(&printer);
+            const double perUnit = TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter);
+            QCOMPARE(perUnit, 300.0 / printer.logicalDpiX());
+            scene.printPaper(&printer, painter, PaperSpec());
+            const TBPhotoEditViewItem *frame = itemsOf<TBPhotoEditViewItem>(scene).first();
+            QCOMPARE(frame->composite.width(), int(pageRect.width() * perUnit));
+            // Positions stay in page units.
+            QCOMPARE(frame->frameWidth, pageRect.width());
+            QCOMPARE(frame->boundingRect().topLeft(), QPointF(0, 0));
+        }
+    }
+
+    void captionsStayTextInPdf()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+        if (pdftotext.isEmpty() || pdffonts.isEmpty())
+            QSKIP("poppler-utils (pdftotext, pdffonts) are not installed");
+        FakeHost host;
+        host.doc.paper->pageItems.first()->imagePath = photo;
+        host.doc.paper->pageItems.first()->framePath = frameTemplate;
+        RdTextItm *straight = addCaption(
+            host, QStringLiteral("<p style=\"font-size:20pt\">Happy Birthday</p>"), true);
+        straight->posInPrintPaper.y = 0.1;
+        RdTextItm *turned =
+            addCaption(host, QStringLiteral("<p style=\"font-size:16pt\">Many balloons</p>"), true);
+        turned->rotate = -12;
+
+        const QString path = dir.filePath(QStringLiteral("captions.pdf"));
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QSizeF(8.2687, 11.698), QPageSize::Inch));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        TBPhotoPrintScene scene(printer.pageRect(QPrinter::DevicePixel), &host, nullptr);
+        scene.printPaper(&printer, new QPainter(&printer), PaperSpec());
+
+        const QString text =
+            runTool(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("Happy Birthday")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Many balloons")), qPrintable(text));
+        const QStringList fontLines =
+            runTool(pdffonts, {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // Two header lines, then one line per font.
+        QVERIFY(fontLines.size() >= 3);
+    }
+
+    void sharesDecodedPhotoWithCanvas()
+    {
+        FakeHost host;
+        host.doc.paper->pageItems.first()->framePath = frameTemplate;
+        TBPhotoEditScene canvas(QRectF(5, 15, 790, 570), &host, nullptr);
+        canvas.setPhoto(photo);
+        const QImage &shown = host.doc.paper->pageItems.first()->viewItem->photoImage;
+        QVERIFY(!shown.isNull());
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        scene.composePaper();
+        const TBPhotoEditViewItem *printed = itemsOf<TBPhotoEditViewItem>(scene).first();
+        QCOMPARE(printed->photoImage.constBits(), shown.constBits());
+        QCOMPARE(printed->templateImage.constBits(),
+                 host.doc.paper->pageItems.first()->viewItem->templateImage.constBits());
+        // The canvas keeps its own frame item linked to the document.
+        QCOMPARE(host.doc.paper->pageItems.first()->viewItem->scene(), &canvas);
+    }
+
+    void unplacedPhotoCentredWhenPrinted()
+    {
+        FakeHost host;
+        RdPageItm *page = host.doc.paper->pageItems.first();
+        page->imagePath = photo;
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        scene.composePaper();
+        const TBPhotoEditViewItem *printed = itemsOf<TBPhotoEditViewItem>(scene).first();
+        QCOMPARE(printed->photoOffset, QPointF(97, 361));
+        QCOMPARE(page->imgLeftOff, 97.0 / 600);
+    }
+
+    void nothingToPrint()
+    {
+        FakeHost host;
+        host.docGone = true;
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        QImage page(100, 100, QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::transparent);
+        scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+        QVERIFY(scene.items().isEmpty());
+        QCOMPARE(opaquePixels(page), 0);
+
+        // An inactive painter: composed, nothing drawn, the painter still deleted.
+        FakeHost other;
+        TBPhotoPrintScene scene2(A4Page, &other, nullptr);
+        scene2.printPaper(nullptr, new QPainter(), PaperSpec());
+        QCOMPARE(itemsOf<TBPhotoEditViewItem>(scene2).size(), 1);
+        scene2.printPaper(nullptr, nullptr, PaperSpec());
+    }
+};
+
+QTEST_MAIN(TestPrintScene)
+#include "tst_printscene.moc"
