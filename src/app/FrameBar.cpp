@@ -2,8 +2,8 @@
 
 #include "ResourceDirs.h"
 #include "Tamble.h"
+#include "WindowDrag.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -29,18 +29,13 @@ void FrameBar::leaveEvent(QEvent *)
 
 void FrameBar::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || dragging || !mainWnd)
+    if (!mainWnd || event->button() != Qt::LeftButton)
         return;
-    // Wayland lets no client resize its own window; the compositor does it for us.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        mainWnd->windowHandle()) {
+    if (WindowDrag::compositorPlacesWindows() && mainWnd->windowHandle()) {
         mainWnd->windowHandle()->startSystemResize(leftSide ? Qt::LeftEdge : Qt::RightEdge);
         return;
     }
-    const QPoint global = event->globalPosition().toPoint();
-    lastX = global.x();
-    lastY = global.y();
-    dragging = true;
+    WindowDrag::begin(event, dragging, lastX, lastY);
 }
 
 void FrameBar::mouseReleaseEvent(QMouseEvent *)
@@ -50,22 +45,16 @@ void FrameBar::mouseReleaseEvent(QMouseEvent *)
 
 void FrameBar::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging || !mainWnd)
-        return;
-    const QPoint global = event->globalPosition().toPoint();
-    const int dx = global.x() - lastX;
-    const int dy = global.y() - lastY;
-    if (qAbs(dx) < 2 && qAbs(dy) < 2)
+    QPoint delta;
+    if (!mainWnd || !WindowDrag::step(event, dragging, lastX, lastY, delta))
         return;
     QRect g = mainWnd->geometry();
     const int minWidth = mainWnd->minimumWidth();
     if (leftSide) {
         // Keep the right edge where it is, also when the minimum width stops the drag.
-        g.setLeft(qMin(g.left() + dx, g.right() + 1 - minWidth));
+        g.setLeft(qMin(g.left() + delta.x(), g.right() + 1 - minWidth));
     } else {
-        g.setRight(qMax(g.right() + dx, g.left() - 1 + minWidth));
+        g.setRight(qMax(g.right() + delta.x(), g.left() - 1 + minWidth));
     }
     mainWnd->setGeometry(g);
-    lastX = global.x();
-    lastY = global.y();
 }

@@ -2,6 +2,7 @@
 
 #include "ResourceDirs.h"
 #include "Tamble.h"
+#include "WindowDrag.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -19,12 +20,6 @@ QString buttonStyle(const QString &normal, const QString &hover)
                "QPushButton{background: transparent;}QPushButton{background-image:url(") +
            ResourceImageDir + normal + QStringLiteral(")}QPushButton:hover{background-image:url(") +
            ResourceImageDir + hover + QStringLiteral(")}");
-}
-
-// Wayland lets no client place its own window; the compositor moves it for us.
-bool compositorMovesWindows()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
@@ -107,16 +102,13 @@ bool TopInfoLabel::windowCoversDesktop() const
 
 void TopInfoLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || dragging || !mainWnd)
+    if (!mainWnd || event->button() != Qt::LeftButton)
         return;
-    if (compositorMovesWindows() && mainWnd->windowHandle()) {
+    if (WindowDrag::compositorPlacesWindows() && mainWnd->windowHandle()) {
         mainWnd->windowHandle()->startSystemMove();
         return;
     }
-    const QPoint global = event->globalPosition().toPoint();
-    lastX = global.x();
-    lastY = global.y();
-    dragging = true;
+    WindowDrag::begin(event, dragging, lastX, lastY);
 }
 
 void TopInfoLabel::mouseReleaseEvent(QMouseEvent *)
@@ -126,17 +118,9 @@ void TopInfoLabel::mouseReleaseEvent(QMouseEvent *)
 
 void TopInfoLabel::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging || !mainWnd)
-        return;
-    const QPoint global = event->globalPosition().toPoint();
-    const int dx = global.x() - lastX;
-    const int dy = global.y() - lastY;
-    // Small movements add up until one axis reaches two pixels.
-    if (qAbs(dx) < 2 && qAbs(dy) < 2)
-        return;
-    mainWnd->move(mainWnd->pos() + QPoint(dx, dy));
-    lastX = global.x();
-    lastY = global.y();
+    QPoint delta;
+    if (mainWnd && WindowDrag::step(event, dragging, lastX, lastY, delta))
+        mainWnd->move(mainWnd->pos() + delta);
 }
 
 void TopInfoLabel::mouseDoubleClickEvent(QMouseEvent *)
