@@ -23,7 +23,7 @@ public:
     virtual bool isPrintScene() const;
 
     void setPrintOffset(double fx, double fy);
-    void printPaper(QPrinter *printer, QPainter *painter, const PaperSpec &spec);
+    void printPaper(QPrinter *printer, QPainter *painter, const PaperSpec &paperSpec);
     void composePaper();
 
     // Image pixels the frame's picture is composed with per page unit; 1 until a print
