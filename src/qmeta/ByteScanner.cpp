@@ -19,8 +19,13 @@ bool ByteScanner::refill()
 {
     chunkPos += chunk.size();
     at = 0;
-    chunk.resize(ChunkSize);
-    const qint64 got = device && device->seek(chunkPos) ? device->read(chunk.data(), ChunkSize) : 0;
+    const qint64 left = device ? device->size() - chunkPos : 0;
+    if (left <= 0 || !device->seek(chunkPos)) {
+        chunk.clear();
+        return false;
+    }
+    chunk.resize(int(qMin<qint64>(left, ChunkSize)));
+    const qint64 got = device->read(chunk.data(), chunk.size());
     chunk.resize(int(qMax<qint64>(got, 0)));
     return !chunk.isEmpty();
 }
