@@ -1,17 +1,25 @@
 #include "FolderPicPreview.h"
 
+#include "PictureViewItm.h"
 #include "ScanJob.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGlobalStatic>
 #include <QPixmap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// How long one turn may insert before the rest waits for the next turn of the event loop:
+// a fast scan can queue hundreds of thumbnails at once, and the grid should scroll and
+// answer clicks meanwhile.
+constexpr qint64 InsertBudgetMs = 12;
 
 const QStringList NameFilters{QStringLiteral("*.jpg"), QStringLiteral("*.gif"),
                               QStringLiteral("*.bmp"), QStringLiteral("*.png"),
@@ -39,6 +47,10 @@ FolderPicPreview::FolderPicPreview(QWidget *parent)
 {
     setStyleSheet(QStringLiteral("QGraphicsView { border-style: none; }"));
     connect(this, &FolderPicPreview::_filefoundsig, this, &FolderPicPreview::_newImgInserted);
+    insertMore = new QTimer(this);
+    insertMore->setSingleShot(true);
+    insertMore->setInterval(0);
+    connect(insertMore, &QTimer::timeout, this, &FolderPicPreview::_newImgInserted);
 }
 
 FolderPicPreview::~FolderPicPreview()
@@ -106,26 +118,68 @@ void FolderPicPreview::scanFolder()
         return folderPath.isEmpty();
     };
     const auto publish = [this](FoundPicture &&picture) {
+        bool wasEmpty;
         {
             QMutexLocker lock(&mutex);
             if (folderPath.isEmpty())
                 return false;
+            wasEmpty = pending.isEmpty();
             pending.append(std::move(picture));
         }
-        emit _filefoundsig();
+        // A delivery is already on its way for a queue that was not empty, and it takes
+        // everything queued; further signals would only wake the GUI thread for nothing.
+        if (wasEmpty)
+            emit _filefoundsig();
         return true;
     };
-    auto job = std::make_shared<ScanJob>(listPictures(folder), thumbWidth, thumbHeight);
+    // The GUI thread only wraps and inserts: the thumbnail comes at the size its cell shows
+    // and with its face, both made here from images.
+    const auto finish = [w = itemWidth, h = itemHeight, hs = hSpacing,
+                         vs = vSpacing](FoundPicture &picture) {
+        if (picture.image.isNull())
+            return;
+        const QSize shown = shownSize(picture.image.size(), w, h, hs, vs);
+        if (shown != picture.image.size())
+            picture.image =
+                picture.image.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QSize face = faceSize(w, h);
+        picture.face =
+            PictureViewItm::composeFace(picture.image, face.width(), face.height(), hs, vs, false);
+    };
+    auto job = std::make_shared<ScanJob>(listPictures(folder), thumbWidth, thumbHeight, finish);
     job->run(helperPool(), helperPool()->maxThreadCount(), stopped, publish);
 }
 
 void FolderPicPreview::_newImgInserted()
 {
+    // A delivery of the signal only makes sure a turn is coming: while a folder loads,
+    // deliveries arrive as fast as the queue empties, and the event loop runs queued
+    // calls back to back, so inserting here would keep input and painting waiting. The
+    // timer's turns come between the event loop's other work.
+    if (sender() != insertMore) {
+        if (!insertMore->isActive())
+            insertMore->start();
+        return;
+    }
     QList<FoundPicture> batch;
     {
         QMutexLocker lock(&mutex);
         batch.swap(pending);
     }
-    for (const FoundPicture &picture : std::as_const(batch))
-        insertPicture(QPixmap::fromImage(picture.image), picture.name, picture.path);
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype done = 0;
+    while (done < batch.size() && (done == 0 || clock.elapsed() < InsertBudgetMs)) {
+        const FoundPicture &picture = batch.at(done++);
+        insertPicture(QPixmap::fromImage(picture.image), picture.name, picture.path,
+                      QPixmap::fromImage(picture.face));
+    }
+    if (done < batch.size()) {
+        // The rest goes back to the front of the queue, ahead of what the scan added since.
+        {
+            QMutexLocker lock(&mutex);
+            pending = batch.mid(done) + pending;
+        }
+        insertMore->start();
+    }
 }

@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QString>
 
+class QTimer;
+
 // The thumbnail grid of one folder. loadFolder lists the folder's pictures and makes
 // their thumbnails in the background; the GUI thread only turns the finished images into
 // grid items, in listing order.
@@ -42,4 +44,7 @@ private slots:
 private:
     void scanFolder();
     void stopScan();
+
+    // Gives the insertions their turns between the event loop's other work.
+    QTimer *insertMore;
 };

@@ -12,4 +12,7 @@ struct FoundPicture
     QImage image;
     // The file's absolute path with forward slashes.
     QString path;
+    // The thumbnail's card for the grid cell, composed by the scan; null when the grid is
+    // to compose it.
+    QImage face;
 };

@@ -1,9 +1,9 @@
 #include "PictureView.h"
 
 #include "PictureViewItm.h"
+#include "ThumbShadow.h"
 
 #include <QFont>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 
@@ -22,6 +22,9 @@ PictureView::PictureView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scene->setSceneRect(0, 0, width(), height());
+    // Thumbnails arrive by the thousand and only move all at once: rebuilding a spatial
+    // index for them stalls the GUI thread longer than looking through a list when drawing.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(scene);
 }
 
@@ -82,29 +85,48 @@ void PictureView::layoutItems(bool all)
     int h;
     contentSize(w, h);
     scene->setSceneRect(0, 0, w, h);
-    scene->update();
+    // After a resize everything has moved. A new item and its caption repaint their own
+    // area; repainting the whole grid for each of a thousand arrivals would keep the GUI
+    // thread busy redrawing what has not changed.
+    if (all)
+        scene->update();
 }
 
-void PictureView::insertPicture(const QPixmap &thumbnail, const QString &name, const QString &path)
+QSize PictureView::shownSize(const QSize &thumbnail, int itemWidth, int itemHeight, int hSpacing,
+                             int vSpacing)
+{
+    if (thumbnail.isEmpty())
+        return thumbnail;
+    const double boxW = itemWidth - hSpacing;
+    const double boxH = itemHeight - vSpacing - CaptionHeight;
+    const double pw = thumbnail.width();
+    const double ph = thumbnail.height();
+    const double f = boxW / boxH > pw / ph ? boxH / ph : boxW / pw;
+    // What scaling to (f * pw, f * ph) with the aspect ratio kept gives.
+    return thumbnail.scaled(int(f * pw), int(f * ph), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QSize PictureView::faceSize(int itemWidth, int itemHeight)
+{
+    return QSize(itemWidth, itemHeight - CaptionHeight);
+}
+
+void PictureView::insertPicture(const QPixmap &thumbnail, const QString &name, const QString &path,
+                                const QPixmap &face)
 {
     QPixmap scaled = thumbnail;
-    if (!thumbnail.isNull()) {
-        const double boxW = itemWidth - hSpacing;
-        const double boxH = itemHeight - vSpacing - CaptionHeight;
-        const double pw = thumbnail.width();
-        const double ph = thumbnail.height();
-        const double f = boxW / boxH > pw / ph ? boxH / ph : boxW / pw;
-        scaled =
-            thumbnail.scaled(int(f * pw), int(f * ph), Qt::KeepAspectRatio, Qt::FastTransformation);
-    }
+    const QSize shown = shownSize(thumbnail.size(), itemWidth, itemHeight, hSpacing, vSpacing);
+    if (!thumbnail.isNull() && shown != thumbnail.size())
+        scaled = thumbnail.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
-    auto *item = new PictureViewItm(this, scaled, itemWidth, itemHeight - CaptionHeight);
+    const QSize faceBox = faceSize(itemWidth, itemHeight);
+    auto *item = new PictureViewItm(this, scaled, faceBox.width(), faceBox.height(), face);
     item->hSpacing = hSpacing;
     item->vSpacing = vSpacing;
     item->setFlag(QGraphicsItem::ItemIsSelectable);
     item->path = path;
     if (!item->graphicsEffect()) {
-        auto *shadow = new QGraphicsDropShadowEffect;
+        auto *shadow = new ThumbShadow;
         shadow->setOffset(ShadowOffset);
         shadow->setBlurRadius(ShadowBlur);
         item->setGraphicsEffect(shadow);

@@ -2,6 +2,7 @@
 
 #include <QGraphicsView>
 #include <QList>
+#include <QSize>
 
 class PictureViewItm;
 class QGraphicsScene;
@@ -24,12 +25,18 @@ public:
 
     void setItemSize(int width, int height);
     void setCallback(PictureCallback fn, void *context);
-    void insertPicture(const QPixmap &thumbnail, const QString &name, const QString &path);
+    // A face composed beforehand for this cell (see PictureViewItm) saves composing it here.
+    void insertPicture(const QPixmap &thumbnail, const QString &name, const QString &path,
+                       const QPixmap &face = QPixmap());
     void clearItems();
     void layoutItems(bool all);
     void cellPos(int index, int &x, int &y) const;
     void contentSize(int &width, int &height) const;
     void notifyPicture(const QString &path);
+    // The size a thumbnail is shown at in a cell of the given size, and the face's size.
+    static QSize shownSize(const QSize &thumbnail, int itemWidth, int itemHeight, int hSpacing,
+                           int vSpacing);
+    static QSize faceSize(int itemWidth, int itemHeight);
 
     QGraphicsScene *scene;
     // Grid order; caption k belongs to item k.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsPixmapItem>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -17,9 +18,16 @@ class PictureViewItm : public QObject, public QGraphicsPixmapItem
     Q_OBJECT
 
 public:
-    PictureViewItm(PictureView *view, const QPixmap &thumbnail, int faceWidth, int faceHeight);
+    // A face composed beforehand (by the folder scan) is taken as it is when it has the
+    // face size; otherwise the item composes its own.
+    PictureViewItm(PictureView *view, const QPixmap &thumbnail, int faceWidth, int faceHeight,
+                   const QPixmap &face = QPixmap());
 
     void updateFace();
+    // The card of the given size with the thumbnail centred on it. Works on images, so
+    // that faces can also be composed off the GUI thread.
+    static QImage composeFace(const QImage &source, int faceWidth, int faceHeight, int hSpacing,
+                              int vSpacing, bool selected);
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     // The payload of a drag: the path as text and "srcloc" = "filelistview".
     QMimeData *dragPayload() const;

@@ -9,10 +9,12 @@ namespace {
 constexpr unsigned long StopPollMs = 20;
 } // namespace
 
-ScanJob::ScanJob(QFileInfoList files, int thumbWidth, int thumbHeight)
+ScanJob::ScanJob(QFileInfoList files, int thumbWidth, int thumbHeight,
+                 std::function<void(FoundPicture &)> finish)
     : files(std::move(files))
     , thumbWidth(thumbWidth)
     , thumbHeight(thumbHeight)
+    , finish(std::move(finish))
     , done(size_t(this->files.size()))
 {}
 
@@ -27,6 +29,8 @@ int ScanJob::claim()
 void ScanJob::make(int index)
 {
     FoundPicture picture = ThumbnailMaker::make(files.at(index), thumbWidth, thumbHeight);
+    if (finish)
+        finish(picture);
     QMutexLocker lock(&mutex);
     done[size_t(index)] = std::move(picture);
     changed.wakeAll();

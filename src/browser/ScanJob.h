@@ -20,7 +20,10 @@ class QThreadPool;
 class ScanJob : public std::enable_shared_from_this<ScanJob>
 {
 public:
-    ScanJob(QFileInfoList files, int thumbWidth, int thumbHeight);
+    // Thumbnails are made for the box thumbWidth x thumbHeight, then handed to finish on the
+    // same thread (the view prepares them for its cells there).
+    ScanJob(QFileInfoList files, int thumbWidth, int thumbHeight,
+            std::function<void(FoundPicture &)> finish);
 
     // Runs on the scan's thread until every picture has been published or stopped()
     // answers true. publish returns false to stop as well. Returns after every helper
@@ -37,6 +40,7 @@ private:
     const QFileInfoList files;
     const int thumbWidth;
     const int thumbHeight;
+    const std::function<void(FoundPicture &)> finish;
 
     QMutex mutex;
     QWaitCondition changed;

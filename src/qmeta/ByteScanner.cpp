@@ -6,10 +6,6 @@
 
 namespace qmeta {
 
-namespace {
-constexpr int ChunkSize = 64 * 1024;
-} // namespace
-
 ByteScanner::ByteScanner(QIODevice *device)
     : device(device)
     , chunkPos(device ? device->pos() : 0)
@@ -17,29 +13,27 @@ ByteScanner::ByteScanner(QIODevice *device)
 
 bool ByteScanner::refill()
 {
-    chunkPos += chunk.size();
+    chunkPos += length;
     at = 0;
+    length = 0;
     const qint64 left = device ? device->size() - chunkPos : 0;
-    if (left <= 0 || !device->seek(chunkPos)) {
-        chunk.clear();
+    if (left <= 0 || !device->seek(chunkPos))
         return false;
-    }
-    chunk.resize(int(qMin<qint64>(left, ChunkSize)));
-    const qint64 got = device->read(chunk.data(), chunk.size());
-    chunk.resize(int(qMax<qint64>(got, 0)));
-    return !chunk.isEmpty();
+    const qint64 got = device->read(chunk, qMin<qint64>(left, ChunkSize));
+    length = int(qMax<qint64>(got, 0));
+    return length > 0;
 }
 
 bool ByteScanner::skipTo(char c)
 {
     for (;;) {
-        if (at < chunk.size()) {
-            const void *hit = std::memchr(chunk.constData() + at, c, size_t(chunk.size() - at));
+        if (at < length) {
+            const void *hit = std::memchr(chunk + at, c, size_t(length - at));
             if (hit) {
-                at = int(static_cast<const char *>(hit) - chunk.constData());
+                at = int(static_cast<const char *>(hit) - chunk);
                 return true;
             }
-            at = chunk.size();
+            at = length;
         }
         if (!refill())
             return false;
@@ -50,10 +44,10 @@ QByteArray ByteScanner::read(int n)
 {
     QByteArray out;
     while (n > 0) {
-        if (at >= chunk.size() && !refill())
+        if (at >= length && !refill())
             break;
-        const int take = qMin(n, int(chunk.size()) - at);
-        out.append(chunk.constData() + at, take);
+        const int take = qMin(n, length - at);
+        out.append(chunk + at, take);
         at += take;
         n -= take;
     }
@@ -62,8 +56,8 @@ QByteArray ByteScanner::read(int n)
 
 void ByteScanner::seek(qint64 pos)
 {
-    chunk.clear();
     chunkPos = pos;
+    length = 0;
     at = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 class QIODevice;
 
@@ -18,9 +19,9 @@ public:
     // The next byte (0..255), or -1 at the end of the device.
     int next()
     {
-        if (at < chunk.size())
-            return uchar(chunk.at(at++));
-        return refill() ? uchar(chunk.at(at++)) : -1;
+        if (at < length)
+            return uchar(chunk[at++]);
+        return refill() ? uchar(chunk[at++]) : -1;
     }
 
     // Skips to the next byte equal to c without consuming it; false at the end.
@@ -35,10 +36,14 @@ public:
 private:
     bool refill();
 
+    static constexpr int ChunkSize = 8 * 1024;
+
     QIODevice *device;
-    QByteArray chunk;
     qint64 chunkPos;
+    int length = 0;
     int at = 0;
+    // On the stack with the scanner: no allocation per search.
+    char chunk[ChunkSize];
 };
 
 } // namespace qmeta

@@ -5,8 +5,22 @@
 namespace qmeta {
 
 namespace {
-// The EXIF block of a JPEG file is at most 64 KiB long, so one block usually holds all of it.
-constexpr qint64 BlockSize = 64 * 1024;
+
+// The directories of an EXIF block and a camera's 160 x 120 thumbnail usually lie in the
+// first few kilobytes; a larger block would mostly copy bytes nobody looks at.
+constexpr qint64 BlockSize = 16 * 1024;
+
+// Block memory kept by each thread for the next reader. A folder scan reads thousands of
+// files in a row; allocating and freeing the blocks for each makes the C library hand the
+// memory back to the system and fault it in again every time, which costs more than the
+// reading itself.
+struct SpareBlocks
+{
+    QByteArray bytes[2];
+    bool taken = false;
+};
+thread_local SpareBlocks spare;
+
 } // namespace
 
 CachedDevice::CachedDevice(QIODevice *inner, QObject *parent)
@@ -14,7 +28,22 @@ CachedDevice::CachedDevice(QIODevice *inner, QObject *parent)
     , inner(inner)
     , innerSize(inner ? inner->size() : 0)
 {
+    if (!spare.taken) {
+        spare.taken = true;
+        borrowed = true;
+        for (int i = 0; i < 2; ++i)
+            blocks[i].bytes.swap(spare.bytes[i]);
+    }
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+CachedDevice::~CachedDevice()
+{
+    if (borrowed) {
+        for (int i = 0; i < 2; ++i)
+            spare.bytes[i].swap(blocks[i].bytes);
+        spare.taken = false;
+    }
 }
 
 const CachedDevice::Block *CachedDevice::blockAt(qint64 pos)

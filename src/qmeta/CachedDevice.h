@@ -13,6 +13,7 @@ class CachedDevice : public QIODevice
 public:
     // inner must be open for reading; it is not taken over.
     CachedDevice(QIODevice *inner, QObject *parent);
+    ~CachedDevice() override;
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return innerSize; }
@@ -34,6 +35,7 @@ private:
     qint64 innerSize;
     Block blocks[2];
     int lastUsed = 0;
+    bool borrowed = false;
 };
 
 } // namespace qmeta

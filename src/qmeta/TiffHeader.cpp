@@ -8,6 +8,13 @@
 namespace qmeta {
 
 namespace {
+
+// The signed reading of counts and offsets: 2^31 and above count as 0.
+int asInt(quint32 v)
+{
+    return v > quint32(INT_MAX) ? 0 : int(v);
+}
+
 // A real EXIF block has IFD0, IFD1, the EXIF, GPS and interoperability directories and a
 // few hundred entries at most; anything beyond these caps is a malformed or hostile file.
 constexpr int MaxDirectories = 32;
@@ -53,9 +60,9 @@ bool TiffHeader::read(QIODevice *dev, qint64 pos)
         bigEndian = true;
     else
         return false;
-    if (toUnsigned(readBytes(2)) != 42)
+    if (readNumber(2) != 42)
         return false;
-    const int first = toInt(readBytes(4));
+    const int first = asInt(readNumber(4));
     ifd0Pos = pos + first;
     base = pos;
     setIfd(ifd0Pos);
@@ -70,6 +77,17 @@ QByteArray TiffHeader::readBytes(int n)
     return bytes;
 }
 
+quint32 TiffHeader::readNumber(int n)
+{
+    uchar bytes[4] = {0, 0, 0, 0};
+    const qint64 got = device->read(reinterpret_cast<char *>(bytes), n);
+    // Missing bytes read as 0, as readBytes() followed by toUnsigned() would give.
+    quint32 v = 0;
+    for (int i = 0; i < got; ++i)
+        v = bigEndian ? (v << 8) | bytes[i] : v | (quint32(bytes[i]) << (8 * i));
+    return v;
+}
+
 void TiffHeader::setIfd(qint64 pos)
 {
     ifdPos = pos;
@@ -77,7 +95,7 @@ void TiffHeader::setIfd(qint64 pos)
     entryCount = 0;
     if (pos < 0 || pos + 2 > fileSize || !device->seek(pos))
         return;
-    const int declared = toInt(readBytes(2));
+    const int declared = int(readNumber(2));
     // Only entries that lie wholly inside the file are handed out.
     const qint64 room = (fileSize - pos - 2) / EntrySize;
     entryCount = int(std::min<qint64>(declared, room));
@@ -114,7 +132,7 @@ qint64 TiffHeader::nextEntry()
     ++entriesHandedOut;
     if (entryIndex == entryCount) {
         device->seek(ifdPos + 2 + EntrySize * entryCount);
-        const int next = toInt(readBytes(4));
+        const int next = asInt(readNumber(4));
         if (next != 0 && enterDirectory(base + next))
             setIfd(base + next);
     }
@@ -124,31 +142,31 @@ qint64 TiffHeader::nextEntry()
 quint32 TiffHeader::tagAt(qint64 entry)
 {
     device->seek(entry);
-    return toUnsigned(readBytes(2));
+    return readNumber(2);
 }
 
 int TiffHeader::typeAt(qint64 entry)
 {
     device->seek(entry + 2);
-    return int(toUnsigned(readBytes(2)));
+    return int(readNumber(2));
 }
 
 qint64 TiffHeader::declaredSize(qint64 entry)
 {
     const int size = typeSizes.value(typeAt(entry), 0);
-    const int count = toInt(readBytes(4));
+    const int count = asInt(readNumber(4));
     return qint64(size) * count;
 }
 
 QByteArray TiffHeader::valueBytes(qint64 entry)
 {
     const int size = typeSizes.value(typeAt(entry), 0);
-    const qint64 count = toInt(readBytes(4));
+    const qint64 count = asInt(readNumber(4));
     if (size == 0 || count == 0)
         return {};
     qint64 at = entry + 8;
     if (size * count > 4)
-        at = base + toInt(readBytes(4));
+        at = base + asInt(readNumber(4));
     // No more whole elements than the file holds; the count may promise gigabytes.
     const qint64 available = fileSize - at;
     if (available <= 0)

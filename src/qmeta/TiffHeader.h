@@ -57,6 +57,10 @@ public:
     QHash<int, int> typeSizes;
 
 private:
+    // A number of n <= 4 bytes at the current position, read without allocating: the walk
+    // reads a few hundred of them per file.
+    quint32 readNumber(int n);
+
     qint64 fileSize = 0;
     QSet<qint64> visited;
     int entriesHandedOut = 0;

@@ -6,7 +6,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGraphicsTextItem>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -27,11 +29,14 @@ QStringList captionsOf(const PictureView &view)
 // Waits until the scan has ended and everything it queued is in the grid.
 bool settle(FolderPicPreview &view)
 {
-    if (!QTest::qWaitFor([&] { return view.scan.isFinished(); }, 20000))
-        return false;
-    QCoreApplication::processEvents();
-    QMutexLocker lock(&view.mutex);
-    return view.pending.isEmpty();
+    return QTest::qWaitFor(
+        [&] {
+            if (!view.scan.isFinished())
+                return false;
+            QMutexLocker lock(&view.mutex);
+            return view.pending.isEmpty();
+        },
+        20000);
 }
 
 bool writeSized(const QString &path, int size)
@@ -97,6 +102,7 @@ private slots:
     void emptyOrMissingFolder_data();
     void emptyOrMissingFolder();
     void destroyedWhileScanning();
+    void longQueueKeepsItsOrder();
 };
 
 void TestFolderPicPreview::listingOrder_data()
@@ -156,8 +162,12 @@ void TestFolderPicPreview::thumbnailsInGrid()
     QCOMPARE(captionsOf(view), names);
     const QList<QColor> colours{ThumbColour, ThumbColour, PhotoColour, PhotoColour};
     for (int k = 0; k < names.size(); ++k) {
-        // 120x90 from the scan, 109x82 in the cell.
-        QCOMPARE(view.items.at(k)->source.size(), QSize(109, 82));
+        // 120x90 from the scan, 109x82 in the cell; the face the scan composed is the face
+        // the item composes.
+        const PictureViewItm *item = view.items.at(k);
+        QCOMPARE(item->source.size(), QSize(109, 82));
+        QCOMPARE(item->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 PictureViewItm::composeFace(item->source.toImage(), 120, 122, 10, 10, false));
         QVERIFY2(near(centreOf(view.items.at(k)), colours.at(k)), qPrintable(names.at(k)));
     }
 }
@@ -363,6 +373,33 @@ void TestFolderPicPreview::destroyedWhileScanning()
     // The scan was told to stop: it finished the pictures in hand, not the folder.
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QTest::qWait(50);
+}
+
+void TestFolderPicPreview::longQueueKeepsItsOrder()
+{
+    // More pictures than one turn of the GUI thread inserts, while another thread keeps
+    // queueing: what a turn leaves waits at the front of the queue, ahead of the arrivals.
+    FolderPicPreview view;
+    view.resize(600, 500);
+    const QImage image = PhotoFixtures::filled({109, 82}, ThumbColour);
+    const auto queue = [&](int i) {
+        QMutexLocker lock(&view.mutex);
+        view.pending.append({QString::number(i), image, QStringLiteral("/p/%1").arg(i), {}});
+    };
+    for (int i = 0; i < 2000; ++i)
+        queue(i);
+    emit view._filefoundsig();
+    QFuture<void> arrivals = QtConcurrent::run([&] {
+        for (int i = 2000; i < 2400; ++i) {
+            queue(i);
+            emit view._filefoundsig();
+            QThread::usleep(200);
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(view.items.size(), 2400, 30000);
+    arrivals.waitForFinished();
+    for (int k = 0; k < 2400; ++k)
+        QCOMPARE(view.captions.at(k)->toPlainText(), QString::number(k));
 }
 
 QTEST_MAIN(TestFolderPicPreview)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -113,6 +114,9 @@ private slots:
     void resizeMovesEveryItem();
     void face_data();
     void face();
+    void preparedFace_data();
+    void preparedFace();
+    void shadowUnderThumbnail();
     void selectionLook();
     void clickSelectsAndControlClickDoesNot();
     void cursorFollowsPress();
@@ -315,6 +319,72 @@ void TestPictureView::face()
         QCOMPARE(face.pixel(offset + QPoint(shown.width(), shown.height())), white);
     } else {
         QCOMPARE(face.pixel(face.width() / 2, face.height() / 2), white);
+    }
+}
+
+void TestPictureView::preparedFace_data()
+{
+    QTest::addColumn<QSize>("thumbnail");
+    QTest::addColumn<QSize>("face");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("landscape") << QSize(109, 82) << QSize(120, 122) << true;
+    QTest::newRow("portrait") << QSize(84, 112) << QSize(120, 122) << true;
+    QTest::newRow("face of another size") << QSize(109, 82) << QSize(220, 210) << false;
+}
+
+void TestPictureView::preparedFace()
+{
+    QFETCH(QSize, thumbnail);
+    QFETCH(QSize, face);
+    QFETCH(bool, taken);
+
+    // A face composed off the GUI thread is the face the item would compose itself.
+    const QImage thumb = card(thumbnail.width(), thumbnail.height()).toImage();
+    const QImage composed =
+        PictureViewItm::composeFace(thumb, face.width(), face.height(), 10, 10, false);
+    PictureView view;
+    view.resize(600, 500);
+    view.insertPicture(QPixmap::fromImage(thumb), QStringLiteral("a.jpg"), QStringLiteral("/a.jpg"),
+                       QPixmap::fromImage(composed));
+    PictureViewItm *item = view.items.first();
+    QCOMPARE(item->pixmap().size(), QSize(120, 122));
+    const QImage own = PictureViewItm::composeFace(item->source.toImage(), 120, 122, 10, 10, false);
+    QCOMPARE(item->pixmap().toImage().convertToFormat(QImage::Format_RGB32), own);
+    if (taken)
+        QCOMPARE(own, composed);
+
+    item->selected = true;
+    item->updateFace();
+    QCOMPARE(item->pixmap().toImage().pixel(0, 0), QColor(Qt::lightGray).rgb());
+}
+
+void TestPictureView::shadowUnderThumbnail()
+{
+    PictureView view;
+    view.resize(600, 500);
+    fill(view, 1);
+    PictureViewItm *item = view.items.first();
+    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(item->graphicsEffect());
+    QVERIFY(shadow);
+    QCOMPARE(shadow->offset(), QPointF(3.5, 3.5));
+    QCOMPARE(shadow->blurRadius(), 10.0);
+
+    // The scene drawn twice (the second time from the kept shadow): darker just below and
+    // right of the card, untouched above and left of it.
+    for (int pass = 0; pass < 2; ++pass) {
+        QImage out(600, 500, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        view.scene->render(&painter, QRectF(0, 0, 600, 500), QRectF(0, 0, 600, 500));
+        painter.end();
+        const QRect card = item->sceneBoundingRect().toRect();
+        const QRgb below = out.pixel(card.center().x(), card.bottom() + 3);
+        const QRgb right = out.pixel(card.right() + 3, card.center().y());
+        QVERIFY2(qGray(below) < 235, qPrintable(QString::number(qGray(below))));
+        QVERIFY2(qGray(right) < 235, qPrintable(QString::number(qGray(right))));
+        QCOMPARE(out.pixel(card.center().x(), card.top() - 4), qRgb(255, 255, 255));
+        QCOMPARE(out.pixel(card.left() - 4, card.center().y()), qRgb(255, 255, 255));
+        QCOMPARE(out.pixel(card.center()), QColor(Qt::darkBlue).rgb());
     }
 }
 

@@ -128,6 +128,20 @@ void TestQmetaExif::thumbnail_data()
     QTest::newRow("XMP segment before EXIF")
         << JpegBuilder::file({xmp, JpegBuilder::exifSegment(cameraTiff(le))}) << true << ThumbBytes;
 
+    // Other segments before the EXIF block push it past the reader's first cached blocks
+    // and put the thumbnail across a block boundary (blocks are 16 KiB).
+    const QByteArray filler = QByteArray("\xFF\xE2\xFF\xF0", 4) + QByteArray(0xFFEE, 'f');
+    for (int pad : {0, 16300, 16370, 40000}) {
+        const QByteArray app2 = QByteArray("\xFF\xE2", 2) + char((pad + 2) >> 8) +
+                                char((pad + 2) & 0xFF) + QByteArray(pad, 'p');
+        QTest::addRow("EXIF after %d bytes of APP2", pad)
+            << JpegBuilder::file({app2, JpegBuilder::exifSegment(cameraTiff(le))}) << true
+            << ThumbBytes;
+    }
+    QTest::newRow("EXIF after 128 KiB of other segments")
+        << JpegBuilder::file({filler, filler, JpegBuilder::exifSegment(cameraTiff(be))}) << true
+        << ThumbBytes;
+
     QByteArray png = cameraFile(le);
     png.replace(0, 2, "\x89P");
     QTest::newRow("not FF D8 (a PNG named .jpg)") << png << false << QByteArray();
