@@ -30,7 +30,7 @@ CachedDevice::CachedDevice(QIODevice *inner, QObject *parent)
 {
     if (!spare.taken) {
         spare.taken = true;
-        borrowed = true;
+        borrowedFrom = &spare;
         for (int i = 0; i < 2; ++i)
             blocks[i].bytes.swap(spare.bytes[i]);
     }
@@ -39,7 +39,7 @@ CachedDevice::CachedDevice(QIODevice *inner, QObject *parent)
 
 CachedDevice::~CachedDevice()
 {
-    if (borrowed) {
+    if (borrowedFrom == &spare) {
         for (int i = 0; i < 2; ++i)
             spare.bytes[i].swap(blocks[i].bytes);
         spare.taken = false;

@@ -35,7 +35,9 @@ private:
     qint64 innerSize;
     Block blocks[2];
     int lastUsed = 0;
-    bool borrowed = false;
+    // The thread's spare blocks this device took over, given back on destruction (when
+    // that happens on the same thread).
+    void *borrowedFrom = nullptr;
 };
 
 } // namespace qmeta
