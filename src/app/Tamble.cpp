@@ -182,7 +182,15 @@ void Tamble::scalePhoto(double scale)
 
 void Tamble::choosePhotoFolder()
 {
-    // The photo folder dialog comes with the photo browser.
+    QString start;
+    appCfg.getLastPictureViewFolder(start);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Directory"), start,
+                                                             QFileDialog::ShowDirsOnly |
+                                                                 QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    centPane->showPhotos(folder);
+    appCfg.setLastPictureViewFolder(folder);
 }
 
 void Tamble::useTemplate(const QString &path)

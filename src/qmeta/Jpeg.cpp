@@ -1,12 +1,168 @@
 #include "Jpeg.h"
 
+#include "ByteScanner.h"
+#include "CachedDevice.h"
+#include "Exif.h"
+#include "Iptc.h"
+#include "TiffHeader.h"
+#include "Xmp.h"
+
+#include <QBuffer>
+#include <QFile>
+
 namespace qmeta {
 
-Jpeg::Jpeg(const QString &) {}
+namespace {
+
+const char XmpSignature[] = "http://ns.adobe.com/xap/1.0/";
+
+// The text of an identifier field: its bytes up to the first zero byte.
+QByteArray untilZero(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
+// Reads the byte stream for an FF pair whose second byte is marker; the byte after an FF
+// is consumed whatever it is. Leaves the scanner after the pair; false at the end.
+bool findMarker(ByteScanner &in, int marker)
+{
+    for (;;) {
+        if (!in.skipTo('\xFF'))
+            return false;
+        in.next();
+        const int second = in.next();
+        if (second < 0)
+            return false;
+        if (second == marker)
+            return true;
+    }
+}
+
+// Finds the APP1 segment whose identifier (idLength bytes after the segment length) reads
+// id; leaves the scanner after the identifier.
+bool findApp1(ByteScanner &in, int idLength, const QByteArray &id)
+{
+    while (findMarker(in, 0xE1)) {
+        in.read(2);
+        if (untilZero(in.read(idLength)) == id)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Jpeg::Jpeg(const QString &path, QObject *parent)
+    : File(parent)
+{
+    auto *file = new QFile(path, this);
+    if (file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        attach(file);
+    if (isValid())
+        readExif();
+}
+
+Jpeg::Jpeg(const QByteArray &bytes, QObject *parent)
+    : File(parent)
+{
+    auto *buffer = new QBuffer(this);
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    attach(buffer);
+    if (isValid())
+        readExif();
+}
+
+void Jpeg::attach(QIODevice *source)
+{
+    device = new CachedDevice(source, this);
+}
 
 QByteArray Jpeg::thumbnail() const
 {
-    return {};
+    return exif ? exif->thumbnail() : QByteArray();
+}
+
+bool Jpeg::isValid()
+{
+    if (!device || !device->seek(0))
+        return false;
+    return device->read(2) == QByteArray("\xFF\xD8", 2);
+}
+
+void Jpeg::readExif()
+{
+    if (!device || !device->seek(2))
+        return;
+    ByteScanner in(device);
+    if (!findApp1(in, 6, QByteArrayLiteral("Exif")))
+        return;
+
+    auto *header = new TiffHeader(this);
+    if (!header->read(device, in.pos())) {
+        delete header;
+        return;
+    }
+    auto *found = new Exif(this);
+    if (found->read(device, header))
+        exif = found;
+    else
+        delete found;
+}
+
+void Jpeg::readIptc()
+{
+    if (!device || !device->seek(2))
+        return;
+    ByteScanner in(device);
+    if (!findMarker(in, 0xED))
+        return;
+    in.read(2);
+    if (untilZero(in.read(14)) != "Photoshop 3.0")
+        return;
+
+    // Image resource blocks: "8BIM", id, a padded Pascal name, a size and padded data.
+    for (;;) {
+        if (in.read(4) != "8BIM")
+            return;
+        const quint32 id = TiffHeader::toUnsigned(in.read(2));
+        const int nameLength = in.next();
+        if (nameLength < 0)
+            return;
+        // Length byte and name together take an even number of bytes.
+        in.read(nameLength % 2 == 0 ? nameLength + 1 : nameLength);
+        const QByteArray sizeBytes = in.read(4);
+        if (sizeBytes.size() < 4)
+            return;
+        if (id == 1028)
+            break;
+        const qint64 size = TiffHeader::toUnsigned(sizeBytes);
+        const qint64 skip = size + size % 2;
+        if (in.pos() + skip >= device->size())
+            return;
+        in.seek(in.pos() + skip);
+    }
+
+    auto *found = new Iptc(this);
+    if (found->read(device, in.pos()))
+        iptc = found;
+    else
+        delete found;
+}
+
+void Jpeg::readXmp()
+{
+    if (!device || !device->seek(2))
+        return;
+    ByteScanner in(device);
+    if (!findApp1(in, 29, QByteArray(XmpSignature)))
+        return;
+    auto *found = new Xmp(this);
+    if (found->read(device, in.pos()))
+        xmp = found;
+    else
+        delete found;
 }
 
 } // namespace qmeta

@@ -1,18 +1,32 @@
 #pragma once
 
+#include "File.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 namespace qmeta {
 
-// Metadata of a JPEG file, read without decoding the picture. (Placeholder until the
-// reader lands: no file has a thumbnail yet.)
-class Jpeg : public QObject
+// The metadata of a JPEG file. Construction reads the EXIF block, so that the embedded
+// thumbnail of a photo can be had without decoding the photo; the IPTC and XMP readers
+// run only when asked.
+class Jpeg : public File
 {
 public:
-    explicit Jpeg(const QString &path);
+    explicit Jpeg(const QString &path, QObject *parent = nullptr);
+    // Reads a file already in memory (the fuzzer and tests use it).
+    explicit Jpeg(const QByteArray &bytes, QObject *parent = nullptr);
+
+    // The raw bytes of the EXIF thumbnail, empty when there is none.
     QByteArray thumbnail() const;
+
+    void readExif() override;
+    void readIptc() override;
+    void readXmp() override;
+    bool isValid() override;
+
+private:
+    void attach(QIODevice *source);
 };
 
 } // namespace qmeta

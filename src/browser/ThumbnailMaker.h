@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FoundPicture.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QFileInfo;
+
+// Makes the thumbnail of one picture file, off the GUI thread and without writing any
+// file: a JPEG photo's EXIF thumbnail is decoded from memory; any other picture (and a
+// photo without one) is decoded, at reduced size where the decoder can do that.
+class ThumbnailMaker
+{
+public:
+    static FoundPicture make(const QFileInfo &file, int thumbWidth, int thumbHeight);
+
+    // The caption of a path: what follows its last backslash or slash.
+    static QString nameOf(const QString &path);
+    // Whether the name asks for the EXIF thumbnail: "jpg" or "JPG" after its first
+    // character, so a.jpg and A.JPG do while a.Jpg and a.jpeg do not.
+    static bool isJpegName(const QString &name);
+    // The EXIF thumbnail scaled into the thumbnail box; null when the bytes do not decode.
+    static QImage fromExifThumbnail(const QByteArray &bytes, int thumbWidth, int thumbHeight);
+    // The whole picture scaled so that its longer side fits the box's width.
+    static QImage decodeFile(const QString &path, int thumbWidth, int thumbHeight);
+    // The size a whole picture of the given size is scaled to.
+    static QSize wholePictureSize(const QSize &picture, int thumbWidth, int thumbHeight);
+};

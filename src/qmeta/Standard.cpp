@@ -1,0 +1,9 @@
+#include "Standard.h"
+
+namespace qmeta {
+
+Standard::Standard(QObject *parent)
+    : QObject(parent)
+{}
+
+} // namespace qmeta

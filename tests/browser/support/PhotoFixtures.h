@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Pictures for the browser's tests, benchmark and screenshots, made in code: flat
+// test cards, photo-like pictures with real detail, and JPEG files carrying an EXIF
+// thumbnail the way cameras write them.
+class PhotoFixtures
+{
+public:
+    static QImage filled(const QSize &size, const QColor &colour);
+    // Smooth shapes, edges and sensor-like noise, different for every seed: JPEG files of
+    // it are as large and as slow to decode as camera photos.
+    static QImage photoLike(const QSize &size, quint32 seed);
+    static QByteArray encode(const QImage &image, const char *format, int quality = -1);
+    // The JPEG stream with an APP1 EXIF block right after SOI: IFD0 (make, model,
+    // orientation), the EXIF directory and IFD1 holding the thumbnail as a JPEG.
+    static QByteArray withExifThumbnail(const QByteArray &jpeg, const QImage &thumbnail,
+                                        bool bigEndian = false);
+    static bool write(const QString &path, const QByteArray &bytes);
+};
