@@ -1,5 +1,7 @@
 #include "TextEdit.h"
 
+#include "TbDesignHost.h"
+
 #include <QTextEdit>
 
 TextEdit::TextEdit(TbDesignHost *mainWindow, QWidget *parent)
@@ -8,10 +10,16 @@ TextEdit::TextEdit(TbDesignHost *mainWindow, QWidget *parent)
     , editBox(new QTextEdit(this))
 {
     setCentralWidget(editBox);
+    // Every change reaches the caption at once, as the whole document.
+    connect(editBox, &QTextEdit::textChanged, this, [this] {
+        if (this->mainWindow)
+            this->mainWindow->setTextHtml(editBox->toHtml());
+    });
 }
 
 void TextEdit::setItemHtml(const QString &html)
 {
+    const QSignalBlocker quiet(editBox);
     editBox->setHtml(html);
 }
 

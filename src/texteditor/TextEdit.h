@@ -5,8 +5,8 @@
 class QTextEdit;
 class TbDesignHost;
 
-// The rich-text editor of the selected caption. (Placeholder: a plain text field until
-// the editor lands.)
+// The editor of the selected caption's rich text. For now a plain text field whose every
+// change goes to the caption; the formatting tool bar comes with the full editor.
 class TextEdit : public QMainWindow
 {
     Q_OBJECT
