@@ -10,6 +10,7 @@
 #include "TbCentPane.h"
 #include "TBLeftCtrlPane.h"
 #include "TbProjectArchive.h"
+#include "TextViewItem.h"
 #include "TopInfoLabel.h"
 
 #include <QAction>
@@ -213,19 +214,12 @@ void Tamble::usePhoto(const QString &path)
 
 void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
 {
-    if (!text) {
+    const RdTextItm *record = text ? text->model.data() : nullptr;
+    if (!record) {
         bottomPane->showTextEditor(2, QString(), false);
         return;
     }
-    // The text item's record holds what the editor shows.
-    const QList<RdTextItm *> items = doc->paper ? doc->paper->textItems : QList<RdTextItm *>();
-    for (const RdTextItm *item : items) {
-        if (item->viewItem == text) {
-            bottomPane->showTextEditor(0, item->content, item->enableShadow);
-            return;
-        }
-    }
-    bottomPane->showTextEditor(0, QString(), false);
+    bottomPane->showTextEditor(0, record->content, record->enableShadow);
 }
 
 void Tamble::storeTextGeometry(const QRectF &rect)

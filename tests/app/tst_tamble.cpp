@@ -12,6 +12,7 @@
 #include "TBLeftCtrlPane.h"
 #include "TbPrjCtrlPane.h"
 #include "TextEdit.h"
+#include "TextViewItem.h"
 #include "TopInfoLabel.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 class TestTamble : public QObject
 {
@@ -176,20 +178,20 @@ private slots:
         w.doc->paper->addTextItem(nullptr);
         RdTextItm *caption = w.doc->paper->textItems.last();
         caption->content = QStringLiteral("<p>Happy birthday</p>");
-        // The canvas item is only compared, never used here.
-        auto *view = reinterpret_cast<TextViewItem *>(quintptr(0x1000));
-        caption->viewItem = view;
+        TextViewItem view(false, &w);
+        view.model = caption;
 
-        w.onSelectionChanged(nullptr, view);
+        w.onSelectionChanged(nullptr, &view);
         QVERIFY(w.bottomPane->textEditor);
         QVERIFY(!w.bottomPane->prjPane->isVisible());
         QCOMPARE(w.bottomPane->textEditor->size(), w.bottomPane->size());
         QVERIFY(!w.bottomPane->textEditor->isWindow());
+        QVERIFY(
+            w.bottomPane->textEditor->editBox->toHtml().contains(QStringLiteral("Happy birthday")));
 
         w.onSelectionChanged(nullptr, nullptr);
         QVERIFY(!w.bottomPane->textEditor);
         QVERIFY(w.bottomPane->prjPane->isVisible());
-        caption->viewItem = nullptr;
     }
 
     void newProjectEmptiesProjectFolder()
