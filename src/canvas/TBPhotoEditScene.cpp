@@ -14,6 +14,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // Width-to-height ratios of the two papers.
@@ -29,7 +30,8 @@ constexpr qreal AddedTextZ = 3;
 
 int truncated(double v)
 {
-    return int(std::trunc(v));
+    // Hand-edited fractions can be absurd; keep the cast defined.
+    return int(std::trunc(qBound(-1e9, v, 1e9)));
 }
 } // namespace
 
@@ -261,7 +263,10 @@ void TBPhotoEditScene::rotatePhoto(int degrees)
     if (!frame)
         return;
     if (frame->model) {
-        frame->model->rotate += degrees;
+        // Never wrapped, but kept inside int for a hand-edited value near its limit.
+        const qint64 turned = qint64(frame->model->rotate) + degrees;
+        constexpr qint64 limit = std::numeric_limits<int>::max() / 360 * 360;
+        frame->model->rotate = int(qBound(-limit, turned, limit));
         frame->refreshPhoto();
     }
     frame->update();
@@ -278,6 +283,22 @@ void TBPhotoEditScene::scalePhoto(double scale)
     const double h = shown.height();
     const double s = frame->model->scale;
     const double x = scale;
+    if (!(x > 0) || !std::isfinite(x))
+        return;
+    // A stored scale that is not a positive number (a file without one reads as 0) shows
+    // no photo pixel under the frame centre to keep there: the new scale applies with the
+    // photo centred.
+    if (!(s > 0) || !std::isfinite(s)) {
+        if (frame->photoImage.isNull())
+            return;
+        frame->model->scale = x;
+        frame->model->imgLeftOff = -1.0;
+        frame->model->imgTopOff = -1.0;
+        frame->rebuildImage(true);
+        frame->update();
+        update();
+        return;
+    }
     // The displayed photo never becomes narrower or lower than 50 units through zooming.
     if (((w < 50 || h < 50) && x < s) || w * x / s < 50 || h * x / s < 50)
         return;

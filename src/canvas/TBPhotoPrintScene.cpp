@@ -24,7 +24,8 @@ constexpr double MaxPrintPpi = 300.0;
 
 int truncated(double v)
 {
-    return int(std::trunc(v));
+    // Hand-edited fractions can be absurd; keep the cast defined.
+    return int(std::trunc(qBound(-1e9, v, 1e9)));
 }
 
 double transformScale(const QTransform &t)

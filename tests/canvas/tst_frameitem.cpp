@@ -267,6 +267,32 @@ private slots:
             QCOMPARE(canvas.frame()->photoOffset, offset);
     }
 
+    void zoomFromUnusableStoredScale_data()
+    {
+        QTest::addColumn<double>("stored");
+        // A file without a scale element reads as 0; hand-edited files can hold anything.
+        QTest::addRow("zero") << 0.0;
+        QTest::addRow("negative") << -2.0;
+        QTest::addRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    }
+    void zoomFromUnusableStoredScale()
+    {
+        QFETCH(double, stored);
+        Canvas canvas(QSizeF(400, 565));
+        canvas.scene->setTemplate(template2000);
+        canvas.scene->setPhoto(photo1000);
+        canvas.page()->scale = stored;
+        canvas.frame()->refreshPhoto();
+        canvas.scene->scalePhoto(1.0);
+        QCOMPARE(canvas.page()->scale, 1.0);
+        // Centred again, as a new photo is: finite fractions that survive a save.
+        QCOMPARE(canvas.frame()->photoOffset, QPointF(100, 202));
+        QCOMPARE(canvas.page()->imgLeftOff, 0.5);
+        QCOMPARE(canvas.page()->imgTopOff, 1.2625);
+        canvas.scene->scalePhoto(std::numeric_limits<double>::infinity());
+        QCOMPARE(canvas.page()->scale, 1.0);
+    }
+
     void zoomKeepsCentrePixel()
     {
         Canvas canvas(QSizeF(400, 565));
