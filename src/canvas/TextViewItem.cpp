@@ -2,6 +2,7 @@
 
 #include "RdTextItm.h"
 #include "ResourceDirs.h"
+#include "TbCaptionDocument.h"
 #include "TbDesignHost.h"
 #include "TBPhotoEditScene.h"
 #include "TBPhotoPrintScene.h"
@@ -78,6 +79,7 @@ TextViewItem::TextViewItem(bool printMode, TbDesignHost *mainWindow, QGraphicsIt
     const QPixmap cursorImage(BuiltinImageDir + QStringLiteral("/curs/rotate.png"));
     rotateCursor = cursorImage.isNull() ? QCursor(Qt::BlankCursor) : QCursor(cursorImage);
     textItem = new QGraphicsTextItem(this);
+    textItem->setDocument(new TbCaptionDocument(textItem));
     textItem->setAcceptHoverEvents(false);
     textItem->setPos(0, 0);
     textItem->setTextWidth(DefaultWidth);

@@ -1,5 +1,6 @@
 #include "TextEdit.h"
 
+#include "TbCaptionDocument.h"
 #include "TbDesignHost.h"
 
 #include <QTextEdit>
@@ -9,6 +10,7 @@ TextEdit::TextEdit(TbDesignHost *mainWindow, QWidget *parent)
     , mainWindow(mainWindow)
     , editBox(new QTextEdit(this))
 {
+    editBox->setDocument(new TbCaptionDocument(editBox));
     setCentralWidget(editBox);
     // Every change reaches the caption at once, as the whole document.
     connect(editBox, &QTextEdit::textChanged, this, [this] {

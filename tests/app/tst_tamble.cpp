@@ -8,6 +8,7 @@
 #include "Tamble.h"
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
+#include "TbCaptionDocument.h"
 #include "TbCentPane.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPrjCtrlPane.h"

@@ -6,13 +6,17 @@
 #include "TbPhotoEditView.h"
 #include "TextViewItem.h"
 
+#include <QBuffer>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
+#include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+#include <QUrl>
 
 namespace {
 // An 800 x 600 view on an A4 paper with one new caption, current and selected.
@@ -412,6 +416,46 @@ private slots:
         c.view.deleteText();
         c.view.setTextHtml(QStringLiteral("x"));
         QVERIFY(c.host.reports.isEmpty());
+    }
+
+    void captionImagesNeverReadLocalFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("absolute path") << "path" << false;
+        QTest::newRow("file URL") << "file" << false;
+        QTest::newRow("endless device") << "device" << false;
+        QTest::newRow("picture carried in the text") << "data" << true;
+    }
+    void captionImagesNeverReadLocalFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString path = dir.filePath(QStringLiteral("red.png"));
+        QVERIFY(red.save(path));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        const QString src =
+            kind == QLatin1String("path") ? path
+            : kind == QLatin1String("file")
+                ? QUrl::fromLocalFile(path).toString()
+                : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+
+        FakeHost host;
+        TextViewItem item(false, &host);
+        item.setHtml(QStringLiteral("<p><img src=\"") + src + QStringLiteral("\"></p>"));
+        QImage out(200, 100, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::white);
+        QPainter p(&out);
+        item.textItem->document()->drawContents(&p);
+        p.end();
+        const int reds = countPixels(out, [](QColor c) { return c.red() > 200 && c.green() < 50; });
+        QCOMPARE(reds > 0, shown);
     }
 
     void marks()
