@@ -440,11 +440,14 @@ private slots:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         red.save(&buffer, "PNG");
-        const QString src =
-            kind == QLatin1String("path") ? path
-            : kind == QLatin1String("file")
-                ? QUrl::fromLocalFile(path).toString()
-                : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+        QString src =
+            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+        if (kind == QLatin1String("path"))
+            src = path;
+        else if (kind == QLatin1String("file"))
+            src = QUrl::fromLocalFile(path).toString();
+        else if (kind == QLatin1String("device"))
+            src = QStringLiteral("/dev/zero");
 
         FakeHost host;
         TextViewItem item(false, &host);
