@@ -19,9 +19,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -120,19 +122,31 @@ void Tamble::newProject()
     showProject();
 }
 
-void Tamble::openProject(const QString &path)
+bool Tamble::openProject(const QString &path)
 {
+    // The file is copied and unpacked aside first: one that is not a project leaves the
+    // design and its folder as they were, and a project file kept in the project folder
+    // is not lost by the emptying below.
+    QTemporaryDir staging(QDir::current().filePath(QStringLiteral("prj.open-XXXXXX")));
+    if (!staging.isValid())
+        return false;
+    const QString copy = staging.filePath(QStringLiteral("prj.save.tar"));
+    if (!QFile::copy(path, copy))
+        return false;
+    TbProjectArchive::unpack(copy, staging.path());
+    const QString unpacked = staging.filePath(QStringLiteral("prj/"));
+    RdTambleDoc probe;
+    if (!probe.load(unpacked + QStringLiteral("prjfile.xml")))
+        return false;
+
     QDir().mkpath(ProjectDir);
     TbProjectArchive::clearProjectFolder();
-    const QString copy = ProjectDir + QStringLiteral("prj.save.tar");
-    QFile::remove(copy);
-    if (QFile::copy(path, copy))
-        TbProjectArchive::unpack(QStringLiteral("./") + copy);
-    QFile::remove(copy);
-    // A file that could not be unpacked leaves the previous design (its photos are gone
-    // from the folder, so they no longer show).
-    doc->load(ProjectDir + QStringLiteral("prjfile.xml"));
+    const QStringList files = TbProjectArchive::unpackedFiles(staging.path());
+    for (const QString &name : files)
+        QFile::rename(unpacked + name, ProjectDir + name);
+    const bool loaded = doc->load(ProjectDir + QStringLiteral("prjfile.xml"));
     showProject();
+    return loaded;
 }
 
 RdTambleDoc *Tamble::document() const
@@ -202,14 +216,7 @@ void Tamble::useTemplate(const QString &path)
 void Tamble::usePhoto(const QString &path)
 {
     // The photo is copied into the project folder so that the project file carries it.
-    QString chosen = path;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0) {
-        const QString target = ProjectDir + path.mid(slash + 1);
-        if (QFile::copy(path, target) || QFile::exists(target))
-            chosen = target;
-    }
-    centPane->setPhoto(chosen);
+    centPane->setPhoto(TbProjectArchive::adoptPhoto(path));
 }
 
 void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
@@ -291,9 +298,11 @@ void Tamble::OnOpen()
                                                       QStringLiteral("Tamble File(*.tb)"));
     if (path.isEmpty())
         return;
-    openProject(path);
-    // Save goes back to the file the design came from, never to an earlier project's.
-    projectPath = path;
+    if (!openProject(path))
+        return;
+    // Save goes back to the file the design came from, never to an earlier project's; a
+    // file that was in the project folder is gone with the folder's old contents.
+    projectPath = TbProjectArchive::isInsideProjectFolder(path) ? QString() : path;
 }
 
 void Tamble::OnSave()
@@ -308,6 +317,12 @@ void Tamble::OnSave()
         const QString chosen = dialog.selectedFiles().constFirst();
         if (chosen.isEmpty())
             return;
+        if (TbProjectArchive::isInsideProjectFolder(chosen)) {
+            QMessageBox::warning(this, tr("Save the project file"),
+                                 tr("The project folder is emptied for every design. Please "
+                                    "save the project file in another folder."));
+            return;
+        }
         projectPath = chosen;
     }
     saveProject();
@@ -317,6 +332,8 @@ bool Tamble::saveProject()
 {
     // Each step must succeed before the project file is touched: an archive of a stale
     // description, or a half-copied file, must never replace a good project file.
+    if (TbProjectArchive::isInsideProjectFolder(projectPath))
+        return false;
     QDir().mkpath(ProjectDir);
     if (!doc->save(ProjectDir + QStringLiteral("prjfile.xml")))
         return false;

@@ -26,7 +26,8 @@ public:
     ~Tamble() override;
 
     void newProject();
-    void openProject(const QString &path);
+    // False when the file is no project; the design and the project folder then stay.
+    bool openProject(const QString &path);
     // Writes the design to projectPath; false leaves the file there as it was.
     bool saveProject();
 

@@ -9,8 +9,23 @@
 namespace {
 
 const QString ProjectDir = QStringLiteral("prj");
+constexpr int MaxNameTries = 999;
 
-bool runArchiver(const QStringList &arguments)
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    constexpr qint64 Chunk = 1 << 20;
+    while (!fa.atEnd()) {
+        if (fa.read(Chunk) != fb.read(Chunk))
+            return false;
+    }
+    return true;
+}
+
+bool runArchiver(const QStringList &arguments, const QString &workingDirectory = QString())
 {
     const QString program = TbProjectArchive::archiver();
     if (program.isEmpty())
@@ -19,6 +34,8 @@ bool runArchiver(const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     if (!process.waitForFinished(-1))
         return false;
@@ -52,23 +69,58 @@ bool TbProjectArchive::pack(const QString &archivePath)
     return runArchiver(arguments);
 }
 
-bool TbProjectArchive::unpack(const QString &archivePath)
+bool TbProjectArchive::unpack(const QString &archivePath, const QString &folder)
 {
-    // A project file comes from outside: only its project folder entries are taken, so it
-    // cannot replace the program's own files, and nothing keeps the owners and modes it
-    // names. The archiver itself refuses absolute paths and "..".
-    const bool ok =
-        runArchiver({QStringLiteral("-xf"), archivePath, QStringLiteral("--no-same-owner"),
-                     QStringLiteral("--no-same-permissions"), QStringLiteral("./prj/*")});
-    // A link in the folder would let the design read or later pack any file on the disk.
-    const QDir dir(ProjectDir);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // A project file comes from outside. It is unpacked inside a folder of its own, so
+    // that links it holds can reach nothing of ours; only its project folder entries are
+    // taken, and nothing keeps the owners and modes it names. The archiver itself refuses
+    // absolute paths and "..".
+    return runArchiver({QStringLiteral("-xf"), QFileInfo(archivePath).absoluteFilePath(),
+                        QStringLiteral("--no-same-owner"), QStringLiteral("--no-same-permissions"),
+                        QStringLiteral("./prj/*")},
+                       folder);
+}
+
+QStringList TbProjectArchive::unpackedFiles(const QString &folder)
+{
+    QStringList names;
+    const QFileInfoList entries = QDir(folder + QStringLiteral("/prj")).entryInfoList(QDir::Files);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink())
-            QFile::remove(entry.filePath());
+        if (!entry.isSymLink())
+            names << entry.fileName();
     }
-    return ok;
+    return names;
+}
+
+bool TbProjectArchive::isInsideProjectFolder(const QString &path)
+{
+    const QString folder = QDir(ProjectDir).canonicalPath();
+    const QString dir = QFileInfo(path).absoluteDir().canonicalPath();
+    return !folder.isEmpty() && !dir.isEmpty() &&
+           (dir == folder || dir.startsWith(folder + QLatin1Char('/')));
+}
+
+QString TbProjectArchive::adoptPhoto(const QString &source)
+{
+    const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return source;
+    const QString name = source.mid(slash + 1);
+    const QFileInfo parts(name);
+    const QString suffix = parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix();
+    // Cameras number their pictures alike: a different photo of a name already in the
+    // folder gets a name of its own instead of showing the one already there.
+    for (int n = 1; n <= MaxNameTries; ++n) {
+        const QString target =
+            QStringLiteral("prj/") +
+            (n == 1 ? name
+                    : QStringLiteral("%1 (%2)%3").arg(parts.completeBaseName()).arg(n).arg(suffix));
+        if (!QFileInfo::exists(target))
+            return QFile::copy(source, target) ? target : source;
+        if (sameContent(source, target))
+            return target;
+    }
+    return source;
 }
 
 bool TbProjectArchive::replaceFile(const QString &source, const QString &target)

@@ -24,10 +24,9 @@ int main(int argc, char *argv[])
 
     Tamble window;
     window.setWindowIcon(QIcon(QStringLiteral("Resources/images/AppIcon.ico")));
-    if (project.isEmpty())
+    // A file that cannot be opened starts a new design instead of one left from before.
+    if (project.isEmpty() || !window.openProject(project))
         window.newProject();
-    else
-        window.openProject(project);
     window.show();
     return app.exec();
 }

@@ -86,27 +86,32 @@ private slots:
 
     void unpackTakesOnlyTheProjectFolder()
     {
-        // A foreign archive that also names program files, a way out and a link.
+        // A foreign archive that also names program files, links and a subfolder.
         QTemporaryDir staging;
         QDir s(staging.path());
-        QVERIFY(s.mkpath(QStringLiteral("prj")) && s.mkpath(QStringLiteral("Resources")));
+        QVERIFY(s.mkpath(QStringLiteral("prj/sub")) && s.mkpath(QStringLiteral("Resources")));
         QVERIFY(writeFile(s.filePath(QStringLiteral("prj/a.jpg")), "photo"));
+        QVERIFY(writeFile(s.filePath(QStringLiteral("prj/sub/b.jpg")), "deeper"));
         QVERIFY(writeFile(s.filePath(QStringLiteral("Resources/logo.png")), "evil"));
         QVERIFY(
             QFile::link(QStringLiteral("/etc/hostname"), s.filePath(QStringLiteral("prj/link"))));
+        QVERIFY(QFile::link(QStringLiteral("/etc"), s.filePath(QStringLiteral("prj/sub/dir"))));
         QProcess p;
         p.setWorkingDirectory(staging.path());
         p.start(QStringLiteral("bsdtar"),
                 {QStringLiteral("-cf"), dir.filePath(QStringLiteral("foreign.tar")),
-                 QStringLiteral("./prj/a.jpg"), QStringLiteral("./Resources/logo.png"),
-                 QStringLiteral("./prj/link")});
+                 QStringLiteral("./prj/a.jpg"), QStringLiteral("./prj/sub"),
+                 QStringLiteral("./Resources/logo.png"), QStringLiteral("./prj/link")});
         QVERIFY(p.waitForFinished(-1));
         QCOMPARE(p.exitCode(), 0);
 
-        TbProjectArchive::unpack(QStringLiteral("foreign.tar"));
-        QCOMPARE(projectFiles(), QStringList{QStringLiteral("a.jpg")});
-        QCOMPARE(readFile(QStringLiteral("prj/a.jpg")), QByteArray("photo"));
-        QVERIFY(!QFile::exists(QStringLiteral("Resources/logo.png")));
+        QTemporaryDir into;
+        TbProjectArchive::unpack(QStringLiteral("foreign.tar"), into.path());
+        QCOMPARE(TbProjectArchive::unpackedFiles(into.path()),
+                 QStringList{QStringLiteral("a.jpg")});
+        QCOMPARE(readFile(into.filePath(QStringLiteral("prj/a.jpg"))), QByteArray("photo"));
+        QVERIFY(!QFileInfo::exists(into.filePath(QStringLiteral("Resources/logo.png"))));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("Resources/logo.png")));
     }
 
     void clearLeavesHiddenFilesAndFolders()
@@ -190,22 +195,86 @@ private slots:
         QCOMPARE(readFile(project), QByteArray("the old project"));
     }
 
-    void openingGarbageKeepsDesign()
+    void openingWhatIsNoProjectChangesNothing_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not an archive") << QByteArray(5000, '\x7f');
+        QTest::newRow("empty file") << QByteArray();
+    }
+    void openingWhatIsNoProjectChangesNothing()
+    {
+        QFETCH(QByteArray, content);
         const QString junk = dir.filePath(QStringLiteral("junk.tb"));
-        QVERIFY(writeFile(junk, QByteArray(5000, '\x7f')));
+        QVERIFY(writeFile(junk, content));
         Tamble w;
         w.newProject();
         w.doc->setPaperProps(ProjectProps{1, 2});
         TamblePaper *paper = w.doc->paper;
         QVERIFY(writeFile(QStringLiteral("prj/a.jpg"), "x"));
-        w.openProject(junk);
+        QVERIFY(!w.openProject(junk));
         QCOMPARE(w.doc->paper, paper);
         QCOMPARE(w.doc->paperSize, 1);
-        QVERIFY(projectFiles().isEmpty());
+        QCOMPARE(projectFiles(), QStringList{QStringLiteral("a.jpg")});
 
-        w.openProject(dir.filePath(QStringLiteral("does-not-exist.tb")));
+        QVERIFY(!w.openProject(dir.filePath(QStringLiteral("does-not-exist.tb"))));
         QCOMPARE(w.doc->paper, paper);
+        QCOMPARE(projectFiles(), QStringList{QStringLiteral("a.jpg")});
+        // Nothing of the attempts is left beside the project folder.
+        QCOMPARE(QDir().entryList({QStringLiteral("prj.*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    void projectFileInsideProjectFolder()
+    {
+        Tamble w;
+        w.newProject();
+        QVERIFY(writeFile(QStringLiteral("prj/a.jpg"), "photo-a"));
+        w.doc->setPaperProps(ProjectProps{1, 3});
+        // Saving there is refused: each design empties the folder.
+        w.projectPath = QStringLiteral("prj/inside.tb");
+        QVERIFY(!w.saveProject());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("prj/inside.tb")));
+
+        // A project file someone put there still opens, and its design arrives whole.
+        w.projectPath = dir.filePath(QStringLiteral("outside.tb"));
+        QVERIFY(w.saveProject());
+        QVERIFY(QFile::copy(w.projectPath, QStringLiteral("prj/copied.tb")));
+        Tamble other;
+        QVERIFY(other.openProject(QStringLiteral("prj/copied.tb")));
+        QCOMPARE(other.doc->frameStyle, 3);
+        QCOMPARE(readFile(QStringLiteral("prj/a.jpg")), QByteArray("photo-a"));
+        QVERIFY(TbProjectArchive::isInsideProjectFolder(QStringLiteral("prj/copied.tb")));
+        QVERIFY(TbProjectArchive::isInsideProjectFolder(dir.filePath(QStringLiteral("prj/x.tb"))));
+        QVERIFY(!TbProjectArchive::isInsideProjectFolder(dir.filePath(QStringLiteral("x.tb"))));
+        QVERIFY(
+            !TbProjectArchive::isInsideProjectFolder(dir.filePath(QStringLiteral("prjx/x.tb"))));
+    }
+
+    void adoptPhoto()
+    {
+        QTemporaryDir camera1;
+        QTemporaryDir camera2;
+        const QString first = camera1.filePath(QStringLiteral("IMG_0001.JPG"));
+        const QString other = camera2.filePath(QStringLiteral("IMG_0001.JPG"));
+        const QString noSuffix = camera2.filePath(QStringLiteral("scan"));
+        QVERIFY(writeFile(first, "first picture"));
+        QVERIFY(writeFile(other, "another picture"));
+        QVERIFY(writeFile(noSuffix, "scanned"));
+
+        QCOMPARE(TbProjectArchive::adoptPhoto(first), QStringLiteral("prj/IMG_0001.JPG"));
+        // The same picture again reuses its copy.
+        QCOMPARE(TbProjectArchive::adoptPhoto(first), QStringLiteral("prj/IMG_0001.JPG"));
+        // A different picture of the same name gets a name of its own.
+        QCOMPARE(TbProjectArchive::adoptPhoto(other), QStringLiteral("prj/IMG_0001 (2).JPG"));
+        QCOMPARE(TbProjectArchive::adoptPhoto(other), QStringLiteral("prj/IMG_0001 (2).JPG"));
+        QCOMPARE(readFile(QStringLiteral("prj/IMG_0001.JPG")), QByteArray("first picture"));
+        QCOMPARE(readFile(QStringLiteral("prj/IMG_0001 (2).JPG")), QByteArray("another picture"));
+        QCOMPARE(TbProjectArchive::adoptPhoto(noSuffix), QStringLiteral("prj/scan"));
+        // Paths without a folder part, and photos that cannot be read, stay where they are.
+        QCOMPARE(TbProjectArchive::adoptPhoto(QStringLiteral("loose.jpg")),
+                 QStringLiteral("loose.jpg"));
+        const QString missing = camera1.filePath(QStringLiteral("gone.jpg"));
+        QCOMPARE(TbProjectArchive::adoptPhoto(missing), missing);
     }
 };
 
