@@ -198,17 +198,11 @@ bool RdTambleDoc::load(const QString &path)
     if (pages.isNull())
         return false;
 
-    // The old paper is given up but not deleted: the canvas may still point into it until
-    // it rebuilds. It stays a child of the document and goes with it.
-    TamblePaper *loaded = nullptr;
-    for (QDomElement e = pages.firstChildElement(QStringLiteral("TamblePaper")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("TamblePaper"))) {
-        // Only the last paper counts; earlier ones were never shown anywhere.
-        delete loaded;
-        loaded = readPaper(e, this);
-    }
-    // A file without any paper still describes a design: an empty one. The document
-    // always has a paper.
-    paper = loaded ? loaded : new TamblePaper(this);
+    // Each paper read replaces the one before, so only the last one counts. A file
+    // without any paper still describes a design: an empty one; the document always has
+    // a paper. The old paper is given up but not deleted: the canvas may still point into
+    // it until it rebuilds. It stays a child of the document and goes with it.
+    const QDomElement last = pages.lastChildElement(QStringLiteral("TamblePaper"));
+    paper = last.isNull() ? new TamblePaper(this) : readPaper(last, this);
     return true;
 }
