@@ -54,6 +54,16 @@ QByteArray ByteScanner::read(int n)
     return out;
 }
 
+QByteArray ByteScanner::peek(int n)
+{
+    if (n <= length - at)
+        return QByteArray(chunk + at, n);
+    const qint64 here = pos();
+    QByteArray out = read(n);
+    seek(here);
+    return out;
+}
+
 void ByteScanner::seek(qint64 pos)
 {
     chunkPos = pos;

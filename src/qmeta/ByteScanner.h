@@ -28,6 +28,8 @@ public:
     bool skipTo(char c);
     // The next n bytes, fewer at the end of the device.
     QByteArray read(int n);
+    // The next n bytes without consuming them.
+    QByteArray peek(int n);
     // Position in the device of the byte next() would return.
     qint64 pos() const { return chunkPos + at; }
     // Continues reading at pos (a jump over data that need not be looked at).

@@ -196,12 +196,18 @@ QByteArray Exif::value(unsigned tag)
 
 QByteArray Exif::thumbnail()
 {
-    const quint32 offset = TiffHeader::toUnsigned(value(ThumbnailOffset));
-    const quint32 length = TiffHeader::toUnsigned(value(ThumbnailLength));
+    // One number each: a count that promises more elements is not a reason to read them.
+    const auto first = [this](unsigned tag) {
+        const auto it = entries.constFind(tag);
+        return it == entries.constEnd() ? 0u : TiffHeader::toUnsigned(tiff->firstValueBytes(*it));
+    };
+    const quint32 offset = first(ThumbnailOffset);
+    const quint32 length = first(ThumbnailLength);
     if (offset == 0 || length == 0)
         return {};
+    // The thumbnail lies inside the EXIF block like everything else it describes.
     const qint64 at = tiff->base + offset;
-    const qint64 available = device->size() - at;
+    const qint64 available = tiff->end() - at;
     if (available <= 0 || !device->seek(at))
         return {};
     return device->read(std::min<qint64>(length, available));

@@ -4,6 +4,7 @@
 #include "CachedDevice.h"
 #include "Exif.h"
 #include "Iptc.h"
+#include "MarkerSearch.h"
 #include "TiffHeader.h"
 #include "Xmp.h"
 
@@ -16,6 +17,12 @@ namespace {
 
 const char XmpSignature[] = "http://ns.adobe.com/xap/1.0/";
 
+// The length field, "Exif\0\0" and the TIFF header.
+constexpr int MinExifLength = 2 + 6 + 8;
+// How far from its marker an EXIF segment with an implausible length is read: about as far
+// as any segment can reach.
+constexpr qint64 MaxSegmentSpan = 64 * 1024;
+
 // The text of an identifier field: its bytes up to the first zero byte.
 QByteArray untilZero(const QByteArray &bytes)
 {
@@ -23,32 +30,39 @@ QByteArray untilZero(const QByteArray &bytes)
     return zero < 0 ? bytes : bytes.left(zero);
 }
 
-// Reads the byte stream for an FF pair whose second byte is marker; the byte after an FF
-// is consumed whatever it is. Leaves the scanner after the pair; false at the end.
-bool findMarker(ByteScanner &in, int marker)
+// Where an APP1 segment found by findApp1 starts (its FF) and what its length field says.
+struct Segment
 {
-    for (;;) {
-        if (!in.skipTo('\xFF'))
-            return false;
-        in.next();
-        const int second = in.next();
-        if (second < 0)
-            return false;
-        if (second == marker)
-            return true;
-    }
-}
+    qint64 start = -1;
+    int length = 0;
+};
 
 // Finds the APP1 segment whose identifier (idLength bytes after the segment length) reads
 // id; leaves the scanner after the identifier.
-bool findApp1(ByteScanner &in, int idLength, const QByteArray &id)
+bool findApp1(ByteScanner &in, int idLength, const QByteArray &id, Segment *found = nullptr)
 {
-    while (findMarker(in, 0xE1)) {
-        in.read(2);
-        if (untilZero(in.read(idLength)) == id)
-            return true;
+    MarkerSearch search(in);
+    while (search.find(0xE1)) {
+        const QByteArray length = in.read(2);
+        if (untilZero(in.read(idLength)) != id)
+            continue;
+        if (found) {
+            found->start = search.markerPos();
+            found->length = int(TiffHeader::toUnsigned(length));
+        }
+        return true;
     }
     return false;
+}
+
+// The end of the EXIF block: every offset in it counts from inside the segment, and nothing
+// it describes may lie outside. A length too short to hold the identifier and a TIFF header
+// cannot be right; then the block gets the most any APP1 segment can hold.
+qint64 exifBlockEnd(const Segment &segment, qint64 fileSize)
+{
+    const qint64 end = segment.length >= MinExifLength ? segment.start + 2 + segment.length
+                                                       : segment.start + MaxSegmentSpan;
+    return qMin(end, fileSize);
 }
 
 } // namespace
@@ -96,11 +110,12 @@ void Jpeg::readExif()
     if (!device || !device->seek(2))
         return;
     ByteScanner in(device);
-    if (!findApp1(in, 6, QByteArrayLiteral("Exif")))
+    Segment segment;
+    if (!findApp1(in, 6, QByteArrayLiteral("Exif"), &segment))
         return;
 
     auto *header = new TiffHeader(this);
-    if (!header->read(device, in.pos())) {
+    if (!header->read(device, in.pos(), exifBlockEnd(segment, device->size()))) {
         delete header;
         return;
     }
@@ -116,7 +131,7 @@ void Jpeg::readIptc()
     if (!device || !device->seek(2))
         return;
     ByteScanner in(device);
-    if (!findMarker(in, 0xED))
+    if (!MarkerSearch(in).find(0xED))
         return;
     in.read(2);
     if (untilZero(in.read(14)) != "Photoshop 3.0")

@@ -47,12 +47,12 @@ int TiffHeader::toInt(const QByteArray &bytes)
     return v > quint32(INT_MAX) ? 0 : int(v);
 }
 
-bool TiffHeader::read(QIODevice *dev, qint64 pos)
+bool TiffHeader::read(QIODevice *dev, qint64 pos, qint64 end)
 {
     device = dev;
     if (!device || !device->seek(pos))
         return false;
-    fileSize = device->size();
+    blockEnd = end < 0 ? device->size() : qMin(end, device->size());
     const QByteArray order = device->read(2);
     if (order == "II")
         bigEndian = false;
@@ -93,11 +93,11 @@ void TiffHeader::setIfd(qint64 pos)
     ifdPos = pos;
     entryIndex = 0;
     entryCount = 0;
-    if (pos < 0 || pos + 2 > fileSize || !device->seek(pos))
+    if (pos < 0 || pos + 2 > blockEnd || !device->seek(pos))
         return;
     const int declared = int(readNumber(2));
-    // Only entries that lie wholly inside the file are handed out.
-    const qint64 room = (fileSize - pos - 2) / EntrySize;
+    // Only entries that lie wholly inside the block are handed out.
+    const qint64 room = (blockEnd - pos - 2) / EntrySize;
     entryCount = int(std::min<qint64>(declared, room));
 }
 
@@ -115,7 +115,7 @@ bool TiffHeader::hasMore() const
 
 bool TiffHeader::enterDirectory(qint64 pos)
 {
-    if (pos < base + HeaderSize || pos + 2 > fileSize)
+    if (pos < base + HeaderSize || pos + 2 > blockEnd)
         return false;
     if (visited.size() >= MaxDirectories || visited.contains(pos))
         return false;
@@ -130,8 +130,9 @@ qint64 TiffHeader::nextEntry()
     const qint64 entry = ifdPos + 2 + EntrySize * entryIndex;
     ++entryIndex;
     ++entriesHandedOut;
-    if (entryIndex == entryCount) {
-        device->seek(ifdPos + 2 + EntrySize * entryCount);
+    const qint64 link = ifdPos + 2 + EntrySize * entryCount;
+    if (entryIndex == entryCount && link + 4 <= blockEnd) {
+        device->seek(link);
         const int next = asInt(readNumber(4));
         if (next != 0 && enterDirectory(base + next))
             setIfd(base + next);
@@ -160,6 +161,16 @@ qint64 TiffHeader::declaredSize(qint64 entry)
 
 QByteArray TiffHeader::valueBytes(qint64 entry)
 {
+    return elements(entry, INT_MAX);
+}
+
+QByteArray TiffHeader::firstValueBytes(qint64 entry)
+{
+    return elements(entry, 1);
+}
+
+QByteArray TiffHeader::elements(qint64 entry, qint64 most)
+{
     const int size = typeSizes.value(typeAt(entry), 0);
     const qint64 count = asInt(readNumber(4));
     if (size == 0 || count == 0)
@@ -167,14 +178,14 @@ QByteArray TiffHeader::valueBytes(qint64 entry)
     qint64 at = entry + 8;
     if (size * count > 4)
         at = base + asInt(readNumber(4));
-    // No more whole elements than the file holds; the count may promise gigabytes.
-    const qint64 available = fileSize - at;
+    // No more whole elements than the block holds; the count may promise gigabytes.
+    const qint64 available = blockEnd - at;
     if (available <= 0)
         return {};
-    const qint64 elements = std::min(count, available / size);
-    if (elements == 0 || !device->seek(at))
+    const qint64 wanted = std::min({count, most, available / size});
+    if (wanted == 0 || !device->seek(at))
         return {};
-    QByteArray bytes = device->read(elements * size);
+    QByteArray bytes = device->read(wanted * size);
     if (size == 1 || bigEndian)
         return bytes.left(int(bytes.size() - bytes.size() % size));
     // Little-endian elements are turned around one by one; a rational's two halves each

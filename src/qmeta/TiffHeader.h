@@ -11,8 +11,8 @@ namespace qmeta {
 
 // Reads the TIFF structure inside an EXIF block: the byte order, and a cursor over the
 // 12-byte entries of the chained directories. Every offset comes from the file, so the
-// cursor enters a directory only once, only inside the file and only a bounded number of
-// times; values are read no further than the file reaches.
+// cursor enters a directory only once, only inside the block and only a bounded number of
+// times; values are read no further than the block reaches, whatever their counts promise.
 class TiffHeader : public QObject
 {
     Q_OBJECT
@@ -20,8 +20,9 @@ class TiffHeader : public QObject
 public:
     explicit TiffHeader(QObject *parent = nullptr);
 
-    // Parses the 8-byte header at pos and sets the cursor on the first directory.
-    bool read(QIODevice *device, qint64 pos);
+    // Parses the 8-byte header at pos and sets the cursor on the first directory. Nothing at
+    // or after end is read (-1: the end of the device).
+    bool read(QIODevice *device, qint64 pos, qint64 end = -1);
     // n bytes at the current position, most significant first whatever the byte order.
     QByteArray readBytes(int n);
 
@@ -36,6 +37,10 @@ public:
     // The value of an entry, each element most significant first; a rational as numerator
     // and denominator of 4 bytes each.
     QByteArray valueBytes(qint64 entry);
+    // The first element of an entry's value alone, read the same way.
+    QByteArray firstValueBytes(qint64 entry);
+    // Where the block ends: the first position not read.
+    qint64 end() const { return blockEnd; }
 
     // Marks the directory at pos as entered when it is plausible: inside the file, after
     // the header, not entered before, and within the cap on directories.
@@ -60,8 +65,9 @@ private:
     // A number of n <= 4 bytes at the current position, read without allocating: the walk
     // reads a few hundred of them per file.
     quint32 readNumber(int n);
+    QByteArray elements(qint64 entry, qint64 most);
 
-    qint64 fileSize = 0;
+    qint64 blockEnd = 0;
     QSet<qint64> visited;
     int entriesHandedOut = 0;
 };

@@ -69,6 +69,61 @@ void patch32(QByteArray &bytes, qsizetype at, quint32 v, bool bigEndian)
 // segment first: SOI, marker, length, "Exif\0\0".
 constexpr qsizetype TiffAt = 2 + 2 + 2 + 6;
 
+// What a file holds after its metadata, far more than any EXIF block.
+const QByteArray PictureData(256 * 1024, 'p');
+
+// A start of scan header and a little entropy-coded data (an FF in it is stuffed as FF 00).
+QByteArray startOfScan()
+{
+    return QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10) +
+           QByteArray("\x12\x34\xFF\x00\x56\xE1", 6).repeated(50);
+}
+
+// A directory whose raw entries shape() adds, in an EXIF segment followed by picture data.
+template<typename Shape> QByteArray exifWith(Shape &&shape, const QByteArray &after = PictureData)
+{
+    TiffBuilder t(false);
+    shape(t, t.addDirectory());
+    return JpegBuilder::file({JpegBuilder::exifSegment(t.build()), after});
+}
+
+// Sets the length field of the EXIF segment of such a file.
+QByteArray withSegmentLength(QByteArray file, int length)
+{
+    file[4] = char(length >> 8);
+    file[5] = char(length & 0xFF);
+    return file;
+}
+
+// End of the EXIF block of such a file when its length field is right.
+qint64 blockEndOf(const QByteArray &file)
+{
+    return 4 + ((uchar(file.at(4)) << 8) | uchar(file.at(5)));
+}
+
+// The thumbnail tags with more than one element, the real value first; with a huge count
+// the offset's elements lie out of line wherever the field points.
+QByteArray multiElementThumbnail(bool hugeCount)
+{
+    constexpr quint32 Junk = 0xA5A5A5A5;
+    const auto build = [&](quint32 thumbAt, quint32 arrayAt) {
+        TiffBuilder t(false);
+        const int d = t.addDirectory();
+        if (hugeCount)
+            t.addRaw(d, 513, TiffBuilder::Long, 0x7FFFFFFF, arrayAt);
+        else
+            t.addNumbers(d, 513, TiffBuilder::Long, {thumbAt, 0xFFFFFF00});
+        t.addNumbers(d, 514, TiffBuilder::Long, {quint32(ThumbBytes.size()), 0xFFFFFFFF});
+        t.addNumbers(d, PrintImTag, TiffBuilder::Long, {thumbAt, Junk});
+        t.addBytes(d, PrintImTag + 1, TiffBuilder::Undefined, ThumbBytes);
+        return t.build();
+    };
+    const QByteArray draft = build(0, 0);
+    const quint32 thumbAt = quint32(draft.indexOf(ThumbBytes));
+    const quint32 arrayAt = quint32(draft.indexOf(QByteArray(4, '\xA5')) - 4);
+    return JpegBuilder::file({JpegBuilder::exifSegment(build(thumbAt, arrayAt)), PictureData});
+}
+
 } // namespace
 
 // The EXIF reader: finding the block, the directory walk and the thumbnail.
@@ -90,6 +145,12 @@ private slots:
     void longChainIsCapped();
     void malformedStaysInsideFile_data();
     void malformedStaysInsideFile();
+    void readsStayInsideExifBlock_data();
+    void readsStayInsideExifBlock();
+    void thumbnailTakesFirstElement_data();
+    void thumbnailTakesFirstElement();
+    void searchEndsAtStartOfScan_data();
+    void searchEndsAtStartOfScan();
     void everyTruncationIsSafe();
     void readsFromPath();
     void missingFile();
@@ -405,6 +466,121 @@ void TestQmetaExif::malformedStaysInsideFile()
     QVERIFY(jpeg.thumbnail().size() <= file.size());
     for (auto it = jpeg.exif->entries.cbegin(); it != jpeg.exif->entries.cend(); ++it)
         QVERIFY(it.value() + 12 <= file.size());
+}
+
+void TestQmetaExif::readsStayInsideExifBlock_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("blockEnd");
+    QTest::addColumn<unsigned>("tag");
+    QTest::addColumn<qint64>("valueSize");
+    QTest::addColumn<qint64>("thumbnailSize");
+
+    const auto hugeMake = [](TiffBuilder &t, int d) { t.addRaw(d, Make, 4, 0x7FFFFFFF, 8); };
+    const auto hugeOffset = [](TiffBuilder &t, int d) {
+        t.addRaw(d, 513, 4, 0x7FFFFFFF, 8);
+        t.addRaw(d, 514, 4, 1, 16);
+    };
+    const auto hugeLength = [](TiffBuilder &t, int d) {
+        t.addRaw(d, 513, 4, 1, 8);
+        t.addRaw(d, 514, 4, 1, 0xFFFFFFFF);
+    };
+    // Whole LONGs from TIFF offset 8 to the block's end; bytes from there for a thumbnail.
+    const auto longsTo = [](qint64 end) { return (end - TiffAt - 8) / 4 * 4; };
+    const auto bytesTo = [](qint64 end) { return end - TiffAt - 8; };
+
+    for (const auto &[name, lengthField] : {std::pair<const char *, int>{"length field", -1},
+                                            {"implausible length 4", 4},
+                                            {"implausible length 0", 0}}) {
+        const auto file = [&](auto &&shape) {
+            const QByteArray f = exifWith(shape);
+            return lengthField < 0 ? f : withSegmentLength(f, lengthField);
+        };
+        // Without a usable length the block reaches 64 KiB from the segment's marker.
+        const auto endOf = [&](const QByteArray &f) {
+            return lengthField < 0 ? blockEndOf(f) : qint64(2 + 64 * 1024);
+        };
+        const QByteArray make = file(hugeMake);
+        QTest::addRow("%s: LONG count 2^31-1", name)
+            << make << endOf(make) << 271u << longsTo(endOf(make)) << qint64(0);
+        const QByteArray offset = file(hugeOffset);
+        QTest::addRow("%s: thumbnail offset count 2^31-1", name)
+            << offset << endOf(offset) << 513u << longsTo(endOf(offset)) << qint64(0);
+        const QByteArray length = file(hugeLength);
+        QTest::addRow("%s: thumbnail length 2^32-1", name)
+            << length << endOf(length) << 514u << qint64(4) << bytesTo(endOf(length));
+    }
+
+    // A length field promising more than the file holds: the file's end is the block's.
+    const QByteArray cut = withSegmentLength(exifWith(hugeLength, QByteArray(100, 'p')), 0xFFFF);
+    QTest::newRow("segment longer than the file: thumbnail length 2^32-1")
+        << cut << qint64(cut.size()) << 514u << qint64(4) << bytesTo(cut.size());
+}
+
+void TestQmetaExif::readsStayInsideExifBlock()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qint64, blockEnd);
+    QFETCH(unsigned, tag);
+    QFETCH(qint64, valueSize);
+    QFETCH(qint64, thumbnailSize);
+
+    qmeta::Jpeg jpeg(file);
+    QVERIFY(jpeg.exif);
+    QCOMPARE(jpeg.exif->tiff->end(), blockEnd);
+    QVERIFY(jpeg.exif->entries.contains(tag));
+    QCOMPARE(jpeg.exif->value(tag).size(), valueSize);
+    QCOMPARE(jpeg.thumbnail().size(), thumbnailSize);
+}
+
+void TestQmetaExif::thumbnailTakesFirstElement_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("two elements each") << multiElementThumbnail(false);
+    QTest::newRow("offset with 2^31-1 elements") << multiElementThumbnail(true);
+}
+
+void TestQmetaExif::thumbnailTakesFirstElement()
+{
+    QFETCH(QByteArray, file);
+    qmeta::Jpeg jpeg(file);
+    QVERIFY(jpeg.exif);
+    QCOMPARE(jpeg.thumbnail(), ThumbBytes);
+}
+
+void TestQmetaExif::searchEndsAtStartOfScan_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("hasExif");
+
+    const QByteArray exif = JpegBuilder::exifSegment(cameraTiff(Layout()));
+    const QByteArray tables = QByteArray("\xFF\xDB\x00\x06\x00\x01\x02\x03", 8);
+    QTest::newRow("EXIF before the start of scan")
+        << JpegBuilder::file({tables, exif, startOfScan()}) << true;
+    QTest::newRow("EXIF after the start of scan")
+        << JpegBuilder::file({tables, startOfScan(), exif}) << false;
+    QTest::newRow("EXIF after the start of scan, no tables")
+        << JpegBuilder::file({startOfScan(), exif}) << false;
+    // Pairs are read as the search reads them: FF FF DA is FF FF, then DA.
+    QTest::newRow("FF FF DA starts no scan")
+        << JpegBuilder::file({QByteArray(1, '\xFF') + startOfScan(), exif}) << true;
+    // A JFIF extension segment carrying a JPEG thumbnail, start of scan included.
+    const QByteArray thumbnail = QByteArray("\xFF\xD8", 2) + tables + startOfScan() + "\xFF\xD9";
+    const QByteArray payload = QByteArray("JFXX\0\x10", 6) + thumbnail;
+    const int length = int(payload.size()) + 2;
+    const QByteArray jfxx =
+        QByteArray("\xFF\xE0", 2) + char(length >> 8) + char(length & 0xFF) + payload;
+    QTest::newRow("start of scan inside an earlier segment")
+        << JpegBuilder::file({jfxx, exif, startOfScan()}) << true;
+}
+
+void TestQmetaExif::searchEndsAtStartOfScan()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, hasExif);
+    qmeta::Jpeg jpeg(file);
+    QCOMPARE(jpeg.exif != nullptr, hasExif);
+    QCOMPARE(jpeg.thumbnail(), hasExif ? ThumbBytes : QByteArray());
 }
 
 void TestQmetaExif::everyTruncationIsSafe()

@@ -24,6 +24,29 @@ QByteArray exifSegment()
     return JpegBuilder::exifSegment(t.build());
 }
 
+// An EXIF segment whose thumbnail, a JPEG stream, has a start of scan of its own.
+QByteArray exifWithThumbnail()
+{
+    const QByteArray thumbnail = QByteArray("\xFF\xD8\xFF\xDB\x00\x04\x01\x02"
+                                            "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00",
+                                            18) +
+                                 QByteArray("\x12\xFF\x00\x34", 4).repeated(20) + "\xFF\xD9";
+    TiffBuilder t(false);
+    const int ifd0 = t.addDirectory();
+    const int ifd1 = t.addDirectory();
+    t.addNumbers(ifd0, 274, TiffBuilder::Short, {1});
+    t.chain(ifd0, ifd1);
+    t.addThumbnail(ifd1, thumbnail);
+    return JpegBuilder::exifSegment(t.build());
+}
+
+// A start of scan header and a little entropy-coded data.
+QByteArray startOfScan()
+{
+    return QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10) +
+           QByteArray("\x12\x34\xFF\x00\x56", 5).repeated(50);
+}
+
 QByteArray withIptc(const Resources &resources)
 {
     return JpegBuilder::file({JpegBuilder::photoshopSegment(resources)});
@@ -45,6 +68,8 @@ private slots:
     void iptcRejected();
     void xmp_data();
     void xmp();
+    void searchesEndAtStartOfScan_data();
+    void searchesEndAtStartOfScan();
 };
 
 void TestQmetaIptcXmp::iptcBlockFound_data()
@@ -192,6 +217,37 @@ void TestQmetaIptcXmp::xmp()
         const qint64 packet = file.indexOf("http://ns.adobe.com/xap/1.0/") + 29;
         QCOMPARE(jpeg.xmp->offset, packet);
     }
+}
+
+void TestQmetaIptcXmp::searchesEndAtStartOfScan_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("found");
+
+    const QByteArray iptc =
+        JpegBuilder::photoshopSegment({{1028, {}, JpegBuilder::iptcDataset(ObjectName, "B")}});
+    const QByteArray xmp = JpegBuilder::xmpSegment(JpegBuilder::wrappedXmp("<x:xmpmeta/>"));
+    QTest::newRow("before the start of scan")
+        << JpegBuilder::file({iptc, xmp, startOfScan()}) << true;
+    QTest::newRow("after the start of scan")
+        << JpegBuilder::file({startOfScan(), iptc, xmp}) << false;
+    // The thumbnail's start of scan lies inside the EXIF segment.
+    QTest::newRow("after an EXIF thumbnail")
+        << JpegBuilder::file({exifWithThumbnail(), iptc, xmp, startOfScan()}) << true;
+    QTest::newRow("after an EXIF thumbnail and the start of scan")
+        << JpegBuilder::file({exifWithThumbnail(), startOfScan(), iptc, xmp}) << false;
+}
+
+void TestQmetaIptcXmp::searchesEndAtStartOfScan()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, found);
+    qmeta::Jpeg jpeg(file);
+    QCOMPARE(jpeg.exif != nullptr, file.contains("Exif"));
+    jpeg.readIptc();
+    jpeg.readXmp();
+    QCOMPARE(jpeg.iptc != nullptr, found);
+    QCOMPARE(jpeg.xmp != nullptr, found);
 }
 
 QTEST_GUILESS_MAIN(TestQmetaIptcXmp)
