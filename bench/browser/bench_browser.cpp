@@ -4,7 +4,7 @@
 // is measured against: decoding whole and scaling (naive), reading 64 KiB and decoding the
 // EXIF thumbnail alone (the floor), and vipsthumbnail with one process per core.
 //
-// Usage: browser_bench [--dir FOLDER] [--photos N] [--pages N] [--no-big]
+// Usage: browser_bench [--dir FOLDER] [--photos N] [--pages N] [--no-big] [--only-replace]
 // Fixtures are generated once into FOLDER (default /tmp/tamble-bench-browser) and reused.
 // Run it on an otherwise idle machine with QT_QPA_PLATFORM=offscreen (or under a display).
 
@@ -45,6 +45,8 @@ struct Options
     int photos = 200;
     int pages = 10;
     bool big = true;
+    // Only the line on choosing another folder during a big decode.
+    bool onlyReplace = false;
 };
 
 QString ms(double v)
@@ -290,6 +292,77 @@ double timeVips(const QStringList &files, int processes, const QString &outDir)
     return ok ? clock.nsecsElapsed() / 1e6 : -1;
 }
 
+// How long loadFolder() holds the GUI thread when it replaces a scan that is decoding a
+// PNG of 100 megapixels, with the decode's own time beside it.
+void timeReplacingBigDecode(const QDir &root)
+{
+    root.mkpath(QStringLiteral("replace/slow"));
+    root.mkpath(QStringLiteral("replace/fast"));
+    const QString big = root.filePath(QStringLiteral("replace/slow/page_100mp.png"));
+    const QSize size(10000, 10000);
+    if (QImageReader(big).size() != size &&
+        !PhotoFixtures::write(big, PhotoFixtures::blackPng(size, true))) {
+        say(QStringLiteral("Could not write %1").arg(big));
+        return;
+    }
+    const QString fastDir = root.filePath(QStringLiteral("replace/fast"));
+    const QStringList photos = filesIn(root.filePath(QStringLiteral("exif"))).mid(0, 10);
+    for (const QString &f : photos) {
+        const QString link = fastDir + QLatin1Char('/') + QFileInfo(f).fileName();
+        if (!QFile::exists(link))
+            ::link(QFile::encodeName(f).constData(), QFile::encodeName(link).constData());
+    }
+    const int fastCount = int(filesIn(fastDir).size());
+
+    QElapsedTimer clock;
+    clock.start();
+    const FoundPicture alone = ThumbnailMaker::make(QFileInfo(big), ThumbW, ThumbH);
+    const double decodeMs = clock.nsecsElapsed() / 1e6;
+
+    FolderPicPreview view;
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    view.loadFolder(QFileInfo(big).path());
+    // Well into the decode, which the first measurement timed.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < std::min<qint64>(300, qint64(decodeMs / 4)))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QFuture<void> old = view.scan;
+    const bool decoding = !old.isFinished();
+
+    clock.restart();
+    view.loadFolder(fastDir);
+    const double blockedMs = clock.nsecsElapsed() / 1e6;
+    qint64 first = -1;
+    qint64 all = -1;
+    qint64 oldEnd = -1;
+    while (all < 0 || oldEnd < 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const qint64 now = clock.nsecsElapsed();
+        if (first < 0 && !view.items.isEmpty())
+            first = now;
+        if (all < 0 && view.items.size() >= fastCount)
+            all = now;
+        if (oldEnd < 0 && old.isFinished())
+            oldEnd = now;
+        if (now > 60e9)
+            break;
+    }
+    say(QStringLiteral("Another folder chosen while the scan decodes a 100 MP PNG (10000x10000 "
+                       "RGB, %1x%2 thumbnail in %3 ms alone; old scan %4 at the switch): "
+                       "loadFolder blocked the GUI thread %5 ms; the new folder's first of %6 "
+                       "thumbnails after %7 ms, all after %8 ms; the old scan ended after %9 ms")
+            .arg(alone.image.width())
+            .arg(alone.image.height())
+            .arg(ms(decodeMs))
+            .arg(decoding ? QStringLiteral("still decoding") : QStringLiteral("already done"))
+            .arg(ms(blockedMs))
+            .arg(fastCount)
+            .arg(ms(first / 1e6), ms(all / 1e6), ms(oldEnd / 1e6)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -309,6 +382,8 @@ int main(int argc, char **argv)
             o.pages = args.at(++i).toInt();
         else if (args.at(i) == QLatin1String("--no-big"))
             o.big = false;
+        else if (args.at(i) == QLatin1String("--only-replace"))
+            o.onlyReplace = true;
     }
     if (!makeFixtures(o)) {
         say(QStringLiteral("Could not write the fixtures in %1").arg(o.dir));
@@ -330,6 +405,10 @@ int main(int argc, char **argv)
                        QFile::encodeName(link).constData()) != 0)
                 return 1;
         }
+    }
+    if (o.onlyReplace) {
+        timeReplacingBigDecode(root);
+        return 0;
     }
     const QString exifDir = root.filePath(QStringLiteral("exif"));
     const QString plainDir = root.filePath(QStringLiteral("noexif"));
@@ -508,6 +587,8 @@ int main(int argc, char **argv)
                     .arg(ms(t)));
         }
     }
+
+    timeReplacingBigDecode(root);
 
     const Scan thousand = timeScan(root.filePath(QStringLiteral("thousand")), 1000);
     say(QStringLiteral("1,000 pictures (hard links into the folders above): %1 files/s, first "

@@ -1,7 +1,9 @@
 #include "FolderPicPreview.h"
 
+#include "FoundPicture.h"
 #include "PictureViewItm.h"
 #include "ScanJob.h"
+#include "ScanState.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +46,7 @@ QThreadPool *helperPool()
 
 FolderPicPreview::FolderPicPreview(QWidget *parent)
     : PictureView(parent)
+    , current(std::make_shared<ScanState>(QString(), this))
 {
     setStyleSheet(QStringLiteral("QGraphicsView { border-style: none; }"));
     connect(this, &FolderPicPreview::_filefoundsig, this, &FolderPicPreview::_newImgInserted);
@@ -55,8 +58,9 @@ FolderPicPreview::FolderPicPreview(QWidget *parent)
 
 FolderPicPreview::~FolderPicPreview()
 {
-    // Nobody will see the rest of the folder: stop the scan rather than wait for it.
-    stopScan();
+    // Nobody will see the rest of the folder: the scan stops before its next picture and
+    // drops the one in hand. Waiting for it could hold the GUI thread for seconds.
+    current->abandon();
 }
 
 void FolderPicPreview::setThumbSize(int width, int height)
@@ -66,27 +70,16 @@ void FolderPicPreview::setThumbSize(int width, int height)
     setItemSize(width, height);
 }
 
-void FolderPicPreview::stopScan()
-{
-    if (scan.isRunning()) {
-        {
-            QMutexLocker lock(&mutex);
-            folderPath.clear();
-        }
-        scan.waitForFinished();
-    }
-}
-
 void FolderPicPreview::loadFolder(const QString &path)
 {
-    stopScan();
-    {
-        QMutexLocker lock(&mutex);
-        folderPath = path;
-        pending.clear();
-    }
+    // The old scan may be in the middle of decoding a picture of a hundred megapixels; it
+    // finishes that on its own state and drops it, while the new scan starts on a new one.
+    current->abandon();
+    folderPath = path;
+    current = std::make_shared<ScanState>(path, this);
     clearItems();
-    scan = QtConcurrent::run(&FolderPicPreview::scanFolder, this);
+    scan = QtConcurrent::run(&FolderPicPreview::scanFolder, current, thumbWidth, thumbHeight,
+                             cellFinisher());
 }
 
 QFileInfoList FolderPicPreview::listPictures(const QString &folder)
@@ -103,39 +96,11 @@ QFileInfoList FolderPicPreview::listPictures(const QString &folder)
     return files;
 }
 
-void FolderPicPreview::scanFolder()
+std::function<void(FoundPicture &)> FolderPicPreview::cellFinisher() const
 {
-    QString folder;
-    {
-        QMutexLocker lock(&mutex);
-        folder = folderPath;
-    }
-    if (folder.isEmpty())
-        return;
-
-    const auto stopped = [this] {
-        QMutexLocker lock(&mutex);
-        return folderPath.isEmpty();
-    };
-    const auto publish = [this](FoundPicture &&picture) {
-        bool wasEmpty;
-        {
-            QMutexLocker lock(&mutex);
-            if (folderPath.isEmpty())
-                return false;
-            wasEmpty = pending.isEmpty();
-            pending.append(std::move(picture));
-        }
-        // A delivery is already on its way for a queue that was not empty, and it takes
-        // everything queued; further signals would only wake the GUI thread for nothing.
-        if (wasEmpty)
-            emit _filefoundsig();
-        return true;
-    };
     // The GUI thread only wraps and inserts: the thumbnail comes at the size its cell shows
-    // and with its face, both made here from images.
-    const auto finish = [w = itemWidth, h = itemHeight, hs = hSpacing,
-                         vs = vSpacing](FoundPicture &picture) {
+    // and with its face, both made on the scan's threads from images.
+    return [w = itemWidth, h = itemHeight, hs = hSpacing, vs = vSpacing](FoundPicture &picture) {
         if (picture.image.isNull())
             return;
         const QSize shown = shownSize(picture.image.size(), w, h, hs, vs);
@@ -146,8 +111,20 @@ void FolderPicPreview::scanFolder()
         picture.face =
             PictureViewItm::composeFace(picture.image, face.width(), face.height(), hs, vs, false);
     };
-    auto job = std::make_shared<ScanJob>(listPictures(folder), thumbWidth, thumbHeight, finish);
-    job->run(helperPool(), helperPool()->maxThreadCount(), stopped, publish);
+}
+
+void FolderPicPreview::scanFolder(const std::shared_ptr<ScanState> &state, int thumbWidth,
+                                  int thumbHeight,
+                                  const std::function<void(FoundPicture &)> &finish)
+{
+    // Only the state is touched here, never the view, which may be gone by now.
+    const QString folder = state->folder();
+    if (folder.isEmpty())
+        return;
+    auto job = std::make_shared<ScanJob>(listPictures(folder), thumbWidth, thumbHeight, finish,
+                                         [state] { return state->stopRequested(); });
+    job->run(helperPool(), helperPool()->maxThreadCount(),
+             [&state](FoundPicture &&picture) { return state->publish(std::move(picture)); });
 }
 
 void FolderPicPreview::_newImgInserted()
@@ -161,11 +138,7 @@ void FolderPicPreview::_newImgInserted()
             insertMore->start();
         return;
     }
-    QList<FoundPicture> batch;
-    {
-        QMutexLocker lock(&mutex);
-        batch.swap(pending);
-    }
+    const QList<FoundPicture> batch = current->takePending();
     QElapsedTimer clock;
     clock.start();
     qsizetype done = 0;
@@ -176,10 +149,7 @@ void FolderPicPreview::_newImgInserted()
     }
     if (done < batch.size()) {
         // The rest goes back to the front of the queue, ahead of what the scan added since.
-        {
-            QMutexLocker lock(&mutex);
-            pending = batch.mid(done) + pending;
-        }
+        current->putBack(batch.mid(done));
         insertMore->start();
     }
 }

@@ -10,16 +10,22 @@ constexpr unsigned long StopPollMs = 20;
 } // namespace
 
 ScanJob::ScanJob(QFileInfoList files, int thumbWidth, int thumbHeight,
-                 std::function<void(FoundPicture &)> finish)
+                 std::function<void(FoundPicture &)> finish, std::function<bool()> stopped)
     : files(std::move(files))
     , thumbWidth(thumbWidth)
     , thumbHeight(thumbHeight)
     , finish(std::move(finish))
+    , stopped(std::move(stopped))
     , done(size_t(this->files.size()))
 {}
 
 int ScanJob::claim()
 {
+    // A stopped job keeps no more than the pictures already being made: a helper that
+    // went on would decode for nobody, and a big picture holds a core and its memory for
+    // seconds.
+    if (stopped && stopped())
+        return -1;
     QMutexLocker lock(&mutex);
     if (closed || nextToClaim >= files.size())
         return -1;
@@ -51,7 +57,7 @@ void ScanJob::help()
     changed.wakeAll();
 }
 
-void ScanJob::run(QThreadPool *helpers, int helperCount, const std::function<bool()> &stopped,
+void ScanJob::run(QThreadPool *helpers, int helperCount,
                   const std::function<bool(FoundPicture &&)> &publish)
 {
     const int count = int(files.size());
@@ -60,7 +66,7 @@ void ScanJob::run(QThreadPool *helpers, int helperCount, const std::function<boo
         helpers->start([job = shared_from_this()] { job->help(); });
 
     for (int next = 0; next < count;) {
-        if (stopped())
+        if (stopped && stopped())
             break;
         std::optional<FoundPicture> ready;
         {
@@ -87,6 +93,9 @@ void ScanJob::run(QThreadPool *helpers, int helperCount, const std::function<boo
 
     QMutexLocker lock(&mutex);
     closed = true;
+    // Pictures made ahead of their turn go now, not when the last helper lets go.
+    for (std::optional<FoundPicture> &d : done)
+        d.reset();
     while (activeHelpers > 0)
         changed.wait(&mutex);
 }

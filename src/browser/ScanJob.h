@@ -21,14 +21,15 @@ class ScanJob : public std::enable_shared_from_this<ScanJob>
 {
 public:
     // Thumbnails are made for the box thumbWidth x thumbHeight, then handed to finish on the
-    // same thread (the view prepares them for its cells there).
+    // same thread (the view prepares them for its cells there). Once stopped answers true,
+    // no thread starts another picture.
     ScanJob(QFileInfoList files, int thumbWidth, int thumbHeight,
-            std::function<void(FoundPicture &)> finish);
+            std::function<void(FoundPicture &)> finish, std::function<bool()> stopped);
 
-    // Runs on the scan's thread until every picture has been published or stopped()
-    // answers true. publish returns false to stop as well. Returns after every helper
-    // that started has left the job.
-    void run(QThreadPool *helpers, int helperCount, const std::function<bool()> &stopped,
+    // Runs on the scan's thread until every picture has been published or the job is
+    // stopped; publish returns false to stop as well. Returns after every helper that
+    // started has left the job.
+    void run(QThreadPool *helpers, int helperCount,
              const std::function<bool(FoundPicture &&)> &publish);
 
 private:
@@ -41,6 +42,7 @@ private:
     const int thumbWidth;
     const int thumbHeight;
     const std::function<void(FoundPicture &)> finish;
+    const std::function<bool()> stopped;
 
     QMutex mutex;
     QWaitCondition changed;

@@ -1,11 +1,14 @@
 #include "FolderPicPreview.h"
 #include "PhotoFixtures.h"
 #include "PictureViewItm.h"
+#include "ScanState.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGraphicsTextItem>
+#include <QImageReader>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,8 +36,8 @@ bool settle(FolderPicPreview &view)
         [&] {
             if (!view.scan.isFinished())
                 return false;
-            QMutexLocker lock(&view.mutex);
-            return view.pending.isEmpty();
+            QMutexLocker lock(&view.current->mutex);
+            return view.current->pending.isEmpty();
         },
         20000);
 }
@@ -75,6 +78,18 @@ bool near(QRgb a, const QColor &b)
            qAbs(qBlue(a) - b.blue()) < 24;
 }
 
+// Whether this process has the file open, as a decoder reading it has.
+bool openHere(const QString &path)
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : descriptors.entryList(QDir::AllEntries | QDir::System)) {
+        if (QFile::symLinkTarget(descriptors.filePath(fd)) == wanted)
+            return true;
+    }
+    return false;
+}
+
 QRgb centreOf(const PictureViewItm *item)
 {
     const QImage face = item->pixmap().toImage();
@@ -101,7 +116,8 @@ private slots:
     void nothingIsWritten();
     void emptyOrMissingFolder_data();
     void emptyOrMissingFolder();
-    void destroyedWhileScanning();
+    void leavingAScanDoesNotWaitForItsDecode_data();
+    void leavingAScanDoesNotWaitForItsDecode();
     void longQueueKeepsItsOrder();
 };
 
@@ -356,23 +372,54 @@ void TestFolderPicPreview::emptyOrMissingFolder()
     QCOMPARE(view.scene->sceneRect(), QRectF(0, 0, 600, 500));
 }
 
-void TestFolderPicPreview::destroyedWhileScanning()
+void TestFolderPicPreview::leavingAScanDoesNotWaitForItsDecode_data()
 {
-    QTemporaryDir dir;
-    const QByteArray slow = PhotoFixtures::encode(PhotoFixtures::photoLike({1600, 1200}, 5), "PNG");
-    for (int i = 0; i < 60; ++i)
-        QVERIFY(PhotoFixtures::write(dir.filePath(QStringLiteral("p%1.png").arg(i)), slow));
-    QElapsedTimer clock;
-    {
-        auto view = std::make_unique<FolderPicPreview>();
-        view->loadFolder(dir.path());
-        QTRY_VERIFY(!view->items.isEmpty());
-        QVERIFY(view->scan.isRunning());
-        clock.start();
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("another folder chosen") << false;
+    QTest::newRow("view destroyed") << true;
+}
+
+void TestFolderPicPreview::leavingAScanDoesNotWaitForItsDecode()
+{
+    QFETCH(bool, destroy);
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1024);
+    const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+
+    // Folder one: a picture of 100 megapixels, whose decoding takes a while, and more
+    // pictures after it.
+    QTemporaryDir one;
+    const QString big = one.filePath(QStringLiteral("big.png"));
+    const QByteArray black = PhotoFixtures::blackPng({10000, 10000});
+    QVERIFY(PhotoFixtures::write(big, black));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(PhotoFixtures::write(one.filePath(QStringLiteral("later%1.png").arg(i)),
+                                     black + QByteArray(i + 1, '\0')));
+    QTemporaryDir two;
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(PhotoFixtures::write(two.filePath(QStringLiteral("two%1.jpg").arg(i)),
+                                     photoWithThumbnail(ThumbColour)));
+
+    auto view = std::make_unique<FolderPicPreview>();
+    view->resize(600, 500);
+    view->loadFolder(one.path());
+    QVERIFY(QTest::qWaitFor([&] { return openHere(big); }, 20000));
+    const QFuture<void> first = view->scan;
+    if (destroy)
+        view.reset();
+    else
+        view->loadFolder(two.path());
+    // Back here while the first scan is still decoding: nothing waited for it.
+    QVERIFY(!first.isFinished());
+
+    // It ends by itself, and nothing of folder one reaches the grid of folder two.
+    QVERIFY(QTest::qWaitFor([&] { return first.isFinished(); }, 30000));
+    if (destroy) {
+        QTest::qWait(20);
+        return;
     }
-    // The scan was told to stop: it finished the pictures in hand, not the folder.
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-    QTest::qWait(50);
+    QVERIFY(settle(*view));
+    QCOMPARE(captionsOf(*view), (QStringList{"two2.jpg", "two1.jpg", "two0.jpg"}));
 }
 
 void TestFolderPicPreview::longQueueKeepsItsOrder()
@@ -383,8 +430,9 @@ void TestFolderPicPreview::longQueueKeepsItsOrder()
     view.resize(600, 500);
     const QImage image = PhotoFixtures::filled({109, 82}, ThumbColour);
     const auto queue = [&](int i) {
-        QMutexLocker lock(&view.mutex);
-        view.pending.append({QString::number(i), image, QStringLiteral("/p/%1").arg(i), {}});
+        QMutexLocker lock(&view.current->mutex);
+        view.current->pending.append(
+            {QString::number(i), image, QStringLiteral("/p/%1").arg(i), {}});
     };
     for (int i = 0; i < 2000; ++i)
         queue(i);

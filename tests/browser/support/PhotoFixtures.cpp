@@ -7,6 +7,99 @@
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QtEndian>
+
+namespace {
+
+// Writes a deflate stream bit by bit, least significant bit first.
+class BitWriter
+{
+public:
+    void put(quint32 bits, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            putBit((bits >> i) & 1u);
+    }
+    // A Huffman code goes out most significant bit first.
+    void putCode(quint32 code, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            putBit((code >> i) & 1u);
+    }
+    QByteArray finish()
+    {
+        if (used)
+            out.append(char(pending));
+        return out;
+    }
+
+private:
+    void putBit(quint32 bit)
+    {
+        pending |= bit << used;
+        if (++used == 8) {
+            out.append(char(pending));
+            pending = 0;
+            used = 0;
+        }
+    }
+
+    QByteArray out;
+    quint32 pending = 0;
+    int used = 0;
+};
+
+// A zlib stream of n zero bytes: one literal, then copies of 258 bytes at distance 1, in
+// one block with the fixed Huffman codes.
+QByteArray zlibZeros(qint64 n)
+{
+    BitWriter bits;
+    bits.put(1, 1); // last block
+    bits.put(1, 2); // fixed codes
+    const auto literalZero = [&] { bits.putCode(0x30, 8); };
+    literalZero();
+    qint64 left = n - 1;
+    while (left >= 258 + 3 || left == 258) {
+        bits.putCode(0xC5, 8); // length 258
+        bits.putCode(0, 5);    // distance 1
+        left -= 258;
+    }
+    while (left-- > 0)
+        literalZero();
+    bits.putCode(0, 7); // end of block
+    QByteArray out("\x78\x01", 2);
+    out += bits.finish();
+    const quint32 adler = (quint32(n % 65521) << 16) | 1u;
+    char tail[4];
+    qToBigEndian(adler, tail);
+    return out + QByteArray(tail, 4);
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (char byte : bytes) {
+        c ^= uchar(byte);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+QByteArray bigEndian32(quint32 v)
+{
+    char out[4];
+    qToBigEndian(v, out);
+    return QByteArray(out, 4);
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian32(quint32(data.size())) + typed + bigEndian32(crc32(typed));
+}
+
+} // namespace
 
 QImage PhotoFixtures::filled(const QSize &size, const QColor &colour)
 {
@@ -92,6 +185,19 @@ QByteArray PhotoFixtures::withExifThumbnail(const QByteArray &jpeg, const QImage
     t.addNumbers(ifd1, 259, TiffBuilder::Short, {6});
     t.addThumbnail(ifd1, encode(thumbnail, "JPEG", 85));
     return JpegBuilder::insertAfterSoi(jpeg, {JpegBuilder::exifSegment(t.build())});
+}
+
+QByteArray PhotoFixtures::blackPng(const QSize &size, bool colour)
+{
+    // Every row is a filter byte of 0 and zero samples: the image data is all zeros.
+    const int channels = colour ? 3 : 1;
+    const qint64 rawSize = qint64(size.height()) * (qint64(size.width()) * channels + 1);
+    QByteArray header = bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height()));
+    header += char(8);              // bits per sample
+    header += char(colour ? 2 : 0); // RGB or grey
+    header += QByteArray(3, '\0');  // deflate, adaptive filtering, no interlace
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", zlibZeros(rawSize)) + pngChunk("IEND", QByteArray());
 }
 
 bool PhotoFixtures::write(const QString &path, const QByteArray &bytes)

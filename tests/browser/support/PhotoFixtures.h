@@ -21,5 +21,8 @@ public:
     // orientation), the EXIF directory and IFD1 holding the thumbnail as a JPEG.
     static QByteArray withExifThumbnail(const QByteArray &jpeg, const QImage &thumbnail,
                                         bool bigEndian = false);
+    // A black PNG of any size, grey or RGB, written directly: a file of a hundred
+    // megapixels takes milliseconds to make and (RGB) seconds to decode.
+    static QByteArray blackPng(const QSize &size, bool colour = false);
     static bool write(const QString &path, const QByteArray &bytes);
 };

@@ -11,7 +11,9 @@
 
 namespace {
 
-const QByteArray Thumb = QByteArray("\xFF\xD8\xFF\xDB", 4) + QByteArray(24, 'q') + "\xFF\xD9";
+// A thumbnail's JPEG stream has a start of scan of its own.
+const QByteArray Thumb = QByteArray("\xFF\xD8\xFF\xDB\x00\x04\x01\x02\xFF\xDA\x00\x02", 12) +
+                         QByteArray(24, 'q') + "\xFF\xD9";
 
 QByteArray camera(bool big, quint32 first = 8, bool ifd1 = true, bool length = true,
                   bool gps = false)
@@ -59,6 +61,21 @@ QByteArray looped(bool big, bool viaPointer)
     return t.build();
 }
 
+// Thumbnail tags whose counts and length promise far more than the block holds, in a file
+// that goes on well past the block.
+QByteArray hugeCounts()
+{
+    TiffBuilder t(false);
+    const int d = t.addDirectory();
+    t.addRaw(d, 513, TiffBuilder::Long, 0x7FFFFFFF, 8);
+    t.addRaw(d, 514, TiffBuilder::Long, 1, 0xFFFFFFFF);
+    t.addRaw(d, 271, TiffBuilder::Ascii, 0x7FFFFFFF, 8);
+    return t.build();
+}
+
+const QByteArray StartOfScan = QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10) +
+                               QByteArray("\x12\xFF\x00\x34", 4).repeated(8);
+
 QByteArray iptc()
 {
     const QByteArray data =
@@ -99,6 +116,12 @@ int main(int argc, char **argv)
                                JpegBuilder::wrappedXmp("<x:xmpmeta/>", false))})},
         {"iptc", JpegBuilder::file({iptc()})},
         {"all-blocks", JpegBuilder::file({JpegBuilder::exifSegment(camera(true)), iptc(), xmp})},
+        {"exif-huge-counts",
+         JpegBuilder::file({JpegBuilder::exifSegment(hugeCounts()), QByteArray(80000, 'p')})},
+        {"exif-after-scan",
+         JpegBuilder::file({StartOfScan, JpegBuilder::exifSegment(camera(false))})},
+        {"blocks-after-exif-thumbnail",
+         JpegBuilder::file({JpegBuilder::exifSegment(camera(true)), iptc(), xmp, StartOfScan})},
         {"soi-only", QByteArray("\xFF\xD8", 2)},
         {"app1-header-only", QByteArray("\xFF\xD8\xFF\xE1\x00\x08Exif\0\0", 12)},
     };
