@@ -6,6 +6,7 @@
 #include "TamblePaper.h"
 #include "TbDesignHost.h"
 #include "TBPhotoEditViewItem.h"
+#include "TbUnitCast.h"
 #include "TextViewItem.h"
 
 #include <QDebug>
@@ -27,12 +28,6 @@ constexpr double PaperShadowBlur = 10.0;
 constexpr qreal FrameZ = 1;
 constexpr qreal LoadedTextZ = 2;
 constexpr qreal AddedTextZ = 3;
-
-int truncated(double v)
-{
-    // Hand-edited fractions can be absurd; keep the cast defined.
-    return int(std::trunc(qBound(-1e9, v, 1e9)));
-}
 } // namespace
 
 TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow, QObject *parent)
@@ -172,8 +167,8 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
         if (!item)
             continue;
         const PaperPos &pos = text->posInPrintPaper;
-        item->setPos(truncated(x + w * pos.x), truncated(y + h * pos.y));
-        item->setSize(truncated(w * pos.width), truncated(h * pos.height));
+        item->setPos(tbTruncatedUnits(x + w * pos.x), tbTruncatedUnits(y + h * pos.y));
+        item->setSize(tbTruncatedUnits(w * pos.width), tbTruncatedUnits(h * pos.height));
         item->loadFromModel();
         item->setTextScale(h / UnitPaperHeight);
     }
@@ -339,8 +334,8 @@ void TBPhotoEditScene::addTextView(RdTextItm *m)
     addItem(item);
     item->setTextScale(h / UnitPaperHeight);
     const PaperPos &pos = m->posInPrintPaper;
-    item->setPos(truncated(x + w * pos.x + pos.margins.left),
-                 truncated(y + h * pos.y + pos.margins.top));
+    item->setPos(tbTruncatedUnits(x + w * pos.x + pos.margins.left),
+                 tbTruncatedUnits(y + h * pos.y + pos.margins.top));
     item->setZValue(AddedTextZ);
     selectItems(nullptr, item);
 }

@@ -6,6 +6,7 @@
 #include "TamblePaper.h"
 #include "TbDesignHost.h"
 #include "TBPhotoEditViewItem.h"
+#include "TbUnitCast.h"
 #include "TextViewItem.h"
 
 #include <QPaintDevice>
@@ -21,12 +22,6 @@ constexpr double OffsetYThreshold = 0.0001;
 constexpr double UnitPaperHeight = 800.0;
 // Finer than this no printer shows a photo, and a page composed finer costs memory.
 constexpr double MaxPrintPpi = 300.0;
-
-int truncated(double v)
-{
-    // Hand-edited fractions can be absurd; keep the cast defined.
-    return int(std::trunc(qBound(-1e9, v, 1e9)));
-}
 
 double transformScale(const QTransform &t)
 {
@@ -138,8 +133,10 @@ void TBPhotoPrintScene::composePaper()
         item->model = text;
         addItem(item);
         const PaperPos &pos = text->posInPrintPaper;
-        item->setPos(truncated(r.x() + r.width() * pos.x), truncated(r.y() + r.height() * pos.y));
-        item->setSize(truncated(r.width() * pos.width), truncated(r.height() * pos.height));
+        item->setPos(tbTruncatedUnits(r.x() + r.width() * pos.x),
+                     tbTruncatedUnits(r.y() + r.height() * pos.y));
+        item->setSize(tbTruncatedUnits(r.width() * pos.width),
+                      tbTruncatedUnits(r.height() * pos.height));
         item->loadFromModel();
         item->setTextScale(r.height() / UnitPaperHeight);
     }

@@ -2,6 +2,7 @@
 //   tb_contactsheet PROGRAM_DIR OUTPUT.png [--templates-only]
 
 #include "ContactSheet.h"
+#include "QuietMessages.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -10,21 +11,9 @@
 
 #include <algorithm>
 
-namespace {
-
-// Without a session Qt warns about the runtime folder; it says nothing about the sheet.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    QTextStream(stderr) << qFormatLogMessage(type, context, message) << '\n';
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(quietMessageHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // shapes placed on whole pixels stay crisp.
 
 #include "IcoWriter.h"
+#include "QuietMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,20 +120,11 @@ int renderIco(const QStringList &args)
     return IcoWriter::write(args.at(0), images, error) ? 0 : fail(error);
 }
 
-// Running without a session prints a warning about the runtime folder for every picture;
-// it says nothing about the picture, so keep the build log clean of it.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    QTextStream(stderr) << qFormatLogMessage(type, context, message) << '\n';
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(quietMessageHandler);
     // Text in the sources needs the font database, which needs a platform; no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
