@@ -34,6 +34,21 @@ TBPhotoEditScene *sceneOf(TbPhotoEditView &view)
 {
     return qobject_cast<TBPhotoEditScene *>(view.scene());
 }
+
+// An 800 x 600 view on screen over a fresh document, for the tests that press on it.
+struct ShownView
+{
+    ShownView()
+    {
+        v.resize(800, 600);
+        v.show();
+        scene = sceneOf(v);
+    }
+
+    FakeHost host;
+    TbPhotoEditView v{&host, nullptr};
+    TBPhotoEditScene *scene = nullptr;
+};
 } // namespace
 
 // The edit scene and its view: paper layout, items made from the document, selection
@@ -208,11 +223,8 @@ private slots:
 
     void pressOnEmptyCanvasDeselects()
     {
-        FakeHost host;
-        TbPhotoEditView v(&host, nullptr);
-        v.resize(800, 600);
-        v.show();
-        TBPhotoEditScene *scene = sceneOf(v);
+        ShownView shown;
+        auto &[host, v, scene] = shown;
         host.scene = scene;
         v.addText();
         TextViewItem *text = scene->currentText;
@@ -231,11 +243,8 @@ private slots:
 
     void pressSwitchesBetweenTexts()
     {
-        FakeHost host;
-        TbPhotoEditView v(&host, nullptr);
-        v.resize(800, 600);
-        v.show();
-        TBPhotoEditScene *scene = sceneOf(v);
+        ShownView shown;
+        auto &[host, v, scene] = shown;
         host.scene = scene;
         v.addText();
         TextViewItem *first = scene->currentText;
@@ -264,11 +273,8 @@ private slots:
 
     void pressOnFrameClearsSelection()
     {
-        FakeHost host;
-        TbPhotoEditView v(&host, nullptr);
-        v.resize(800, 600);
-        v.show();
-        TBPhotoEditScene *scene = sceneOf(v);
+        ShownView shown;
+        auto &[host, v, scene] = shown;
         v.addText();
         QVERIFY(scene->currentText);
         host.reports.clear();
@@ -328,11 +334,8 @@ private slots:
 
     void forwardersReachScene()
     {
-        FakeHost host;
-        TbPhotoEditView v(&host, nullptr);
-        v.resize(800, 600);
-        v.show();
-        TBPhotoEditScene *scene = sceneOf(v);
+        ShownView shown;
+        auto &[host, v, scene] = shown;
         v.addText();
         RdTextItm *m = host.doc.paper->textItems.first();
         v.setTextHtml(QStringLiteral("<p>hi</p>"));
