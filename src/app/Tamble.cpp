@@ -9,6 +9,7 @@
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
 #include "TBLeftCtrlPane.h"
+#include "TbPaths.h"
 #include "TbProjectArchive.h"
 #include "TextViewItem.h"
 #include "TopInfoLabel.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainterPath>
@@ -27,8 +29,17 @@
 
 namespace {
 
-const QString ConfigFile = QStringLiteral("appcfg.xml");
-const QString ProjectDir = QStringLiteral("prj/");
+QString projectFile(const QString &name)
+{
+    return QDir(TbPaths::projectDir()).filePath(name);
+}
+
+// Scratch files beside the project folder, on the same file system, so that renames
+// into it are atomic.
+QString besideProjectFolder(const QString &name)
+{
+    return QFileInfo(TbPaths::projectDir()).absoluteDir().filePath(name);
+}
 
 } // namespace
 
@@ -64,7 +75,7 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     leftEdge = new FrameBar(true, this, this);
     rightEdge = new FrameBar(false, this, this);
 
-    appCfg.load(ConfigFile);
+    appCfg.load(TbPaths::appConfigFile());
 
     // Centre on the whole desktop (all screens), not on the available area.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -127,7 +138,7 @@ bool Tamble::openProject(const QString &path)
     // The file is copied and unpacked aside first: one that is not a project leaves the
     // design and its folder as they were, and a project file kept in the project folder
     // is not lost by the emptying below.
-    QTemporaryDir staging(QDir::current().filePath(QStringLiteral("prj.open-XXXXXX")));
+    QTemporaryDir staging(besideProjectFolder(QStringLiteral("prj.open-XXXXXX")));
     if (!staging.isValid())
         return false;
     const QString copy = staging.filePath(QStringLiteral("prj.save.tar"));
@@ -139,12 +150,12 @@ bool Tamble::openProject(const QString &path)
     if (!probe.load(unpacked + QStringLiteral("prjfile.xml")))
         return false;
 
-    QDir().mkpath(ProjectDir);
+    QDir().mkpath(TbPaths::projectDir());
     TbProjectArchive::clearProjectFolder();
     const QStringList files = TbProjectArchive::unpackedFiles(staging.path());
     for (const QString &name : files)
-        QFile::rename(unpacked + name, ProjectDir + name);
-    const bool loaded = doc->load(ProjectDir + QStringLiteral("prjfile.xml"));
+        QFile::rename(unpacked + name, projectFile(name));
+    const bool loaded = doc->load(projectFile(QStringLiteral("prjfile.xml")));
     showProject();
     return loaded;
 }
@@ -334,10 +345,10 @@ bool Tamble::saveProject()
     // description, or a half-copied file, must never replace a good project file.
     if (TbProjectArchive::isInsideProjectFolder(projectPath))
         return false;
-    QDir().mkpath(ProjectDir);
-    if (!doc->save(ProjectDir + QStringLiteral("prjfile.xml")))
+    QDir().mkpath(TbPaths::projectDir());
+    if (!doc->save(projectFile(QStringLiteral("prjfile.xml"))))
         return false;
-    const QString archive = QStringLiteral("prj.save.tar");
+    const QString archive = besideProjectFolder(QStringLiteral("prj.save.tar"));
     QFile::remove(archive);
     bool saved = TbProjectArchive::pack(archive) && QFile::exists(archive) &&
                  TbProjectArchive::replaceFile(archive, projectPath);
@@ -376,6 +387,6 @@ void Tamble::resizeEvent(QResizeEvent *event)
 
 void Tamble::closeEvent(QCloseEvent *event)
 {
-    appCfg.save(ConfigFile);
+    appCfg.save(TbPaths::appConfigFile());
     QMainWindow::closeEvent(event);
 }

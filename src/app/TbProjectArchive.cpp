@@ -1,5 +1,7 @@
 #include "TbProjectArchive.h"
 
+#include "TbPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,7 +10,6 @@
 
 namespace {
 
-const QString ProjectDir = QStringLiteral("prj");
 constexpr int MaxNameTries = 999;
 
 bool sameContent(const QString &a, const QString &b)
@@ -54,7 +55,7 @@ QString TbProjectArchive::archiver()
 
 void TbProjectArchive::clearProjectFolder()
 {
-    const QDir dir(ProjectDir);
+    const QDir dir(TbPaths::projectDir());
     const QStringList files = dir.entryList(QDir::Files | QDir::System);
     for (const QString &name : files)
         QFile::remove(dir.filePath(name));
@@ -62,11 +63,14 @@ void TbProjectArchive::clearProjectFolder()
 
 bool TbProjectArchive::pack(const QString &archivePath)
 {
-    const QStringList files = QDir(ProjectDir).entryList(QDir::Files, QDir::Name);
-    QStringList arguments{QStringLiteral("-cf"), archivePath};
+    // The archiver runs in the folder above the project folder, so that every entry is
+    // named "./prj/" plus its file name wherever the user folder is.
+    const QFileInfo folder(TbPaths::projectDir());
+    const QStringList files = QDir(folder.filePath()).entryList(QDir::Files, QDir::Name);
+    QStringList arguments{QStringLiteral("-cf"), QFileInfo(archivePath).absoluteFilePath()};
     for (const QString &name : files)
         arguments << QStringLiteral("./prj/") + name;
-    return runArchiver(arguments);
+    return runArchiver(arguments, folder.absolutePath());
 }
 
 bool TbProjectArchive::unpack(const QString &archivePath, const QString &folder)
@@ -94,7 +98,7 @@ QStringList TbProjectArchive::unpackedFiles(const QString &folder)
 
 bool TbProjectArchive::isInsideProjectFolder(const QString &path)
 {
-    const QString folder = QDir(ProjectDir).canonicalPath();
+    const QString folder = QDir(TbPaths::projectDir()).canonicalPath();
     const QString dir = QFileInfo(path).absoluteDir().canonicalPath();
     return !folder.isEmpty() && !dir.isEmpty() &&
            (dir == folder || dir.startsWith(folder + QLatin1Char('/')));
@@ -111,14 +115,14 @@ QString TbProjectArchive::adoptPhoto(const QString &source)
     // Cameras number their pictures alike: a different photo of a name already in the
     // folder gets a name of its own instead of showing the one already there.
     for (int n = 1; n <= MaxNameTries; ++n) {
-        const QString target =
-            QStringLiteral("prj/") +
-            (n == 1 ? name
-                    : QStringLiteral("%1 (%2)%3").arg(parts.completeBaseName()).arg(n).arg(suffix));
+        const QString stored = TbPaths::storedProjectPath(
+            n == 1 ? name
+                   : QStringLiteral("%1 (%2)%3").arg(parts.completeBaseName()).arg(n).arg(suffix));
+        const QString target = TbPaths::localPath(stored);
         if (!QFileInfo::exists(target))
-            return QFile::copy(source, target) ? target : source;
+            return QFile::copy(source, target) ? stored : source;
         if (sameContent(source, target))
-            return target;
+            return stored;
     }
     return source;
 }

@@ -3,8 +3,7 @@
 #include <QString>
 
 // The project folder "prj/" and the project file: a tar archive of the folder, made and
-// unpacked by the external archiver. All paths are relative to the working directory,
-// which is the program folder.
+// unpacked by the external archiver. The project folder is the one TbPaths names.
 class TbProjectArchive
 {
 public:

@@ -1,5 +1,7 @@
 #include "TbImageCache.h"
 
+#include "TbPaths.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
@@ -51,11 +53,12 @@ QImage TbImageCache::decode(const QString &path)
     return image;
 }
 
-QImage TbImageCache::load(const QString &path)
+QImage TbImageCache::load(const QString &stored)
 {
     dropUnused();
-    if (path.isEmpty())
+    if (stored.isEmpty())
         return QImage();
+    const QString path = TbPaths::localPath(stored);
     const QFileInfo info(path);
     if (!info.isFile())
         return QImage();

@@ -11,9 +11,10 @@ class QString;
 class TbImageCache
 {
 public:
-    // The picture in `path` as 32-bit premultiplied ARGB; a null image when the file is
-    // missing or cannot be decoded. The format is taken from the file's contents.
-    static QImage load(const QString &path);
+    // The picture a design names by `stored` (see TbPaths::localPath) as 32-bit
+    // premultiplied ARGB; a null image when the file is missing or cannot be decoded. The
+    // format is taken from the file's contents.
+    static QImage load(const QString &stored);
 
     // The decoding step alone, without the cache.
     static QImage decode(const QString &path);

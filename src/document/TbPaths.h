@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's files are. Installation data (interface images, frame templates,
+// translations) lies in the program folder, which start-up makes the working directory.
+// The user's own files (the project folder, the configuration files) lie in the user
+// folder, which is the program folder unless start-up chooses another one. Every piece of
+// code that reads or writes one of these files asks here instead of spelling the path.
+class TbPaths
+{
+public:
+    // Empty means the working directory; paths then stay relative, as the program has
+    // always written them.
+    static QString userDir();
+    static void setUserDir(const QString &dir);
+
+    // The folder whose files a design uses and a project file carries. Normally the user
+    // folder's "prj"; a headless export points it at a folder of its own.
+    static QString projectDir();
+    static void setProjectDir(const QString &dir);
+
+    static QString appConfigFile();
+    static QString printerConfigFile();
+
+    // The file on disk that a path stored in a design names. Stored photo paths start
+    // with "prj/" (or "./prj/") and live in the project folder; other relative paths are
+    // the program folder's; absolute paths stay as they are.
+    static QString localPath(const QString &stored);
+
+    // The form a file in the project folder is stored under in a design: "prj/" + name.
+    static QString storedProjectPath(const QString &fileName);
+};
