@@ -123,6 +123,14 @@ void Tamble::showProject()
 {
     leftPane->setChoice(ProjectProps{doc->paperSize, doc->frameStyle});
     centPane->showDesign(true);
+    showPhotoScale();
+}
+
+void Tamble::showPhotoScale()
+{
+    const TamblePaper *paper = doc->paper;
+    if (paper && !paper->pageItems.isEmpty() && paper->pageItems.first())
+        leftPane->showPhotoScale(paper->pageItems.first()->scale);
 }
 
 void Tamble::newProject()
@@ -133,22 +141,27 @@ void Tamble::newProject()
     showProject();
 }
 
-bool Tamble::openProject(const QString &path)
+bool Tamble::openProject(const QString &path, QString *why)
 {
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     // The file is copied and unpacked aside first: one that is not a project leaves the
     // design and its folder as they were, and a project file kept in the project folder
     // is not lost by the emptying below.
     QTemporaryDir staging(besideProjectFolder(QStringLiteral("prj.open-XXXXXX")));
     if (!staging.isValid())
-        return false;
+        return fail(tr("There is no room to unpack the project file."));
     const QString copy = staging.filePath(QStringLiteral("prj.save.tar"));
     if (!QFile::copy(path, copy))
-        return false;
+        return fail(tr("The file cannot be read."));
     TbProjectArchive::unpack(copy, staging.path());
     const QString unpacked = staging.filePath(QStringLiteral("prj/"));
     RdTambleDoc probe;
     if (!probe.load(unpacked + QStringLiteral("prjfile.xml")))
-        return false;
+        return fail(tr("The file is not a Tamble project."));
 
     QDir().mkpath(TbPaths::projectDir());
     TbProjectArchive::clearProjectFolder();
@@ -228,6 +241,7 @@ void Tamble::usePhoto(const QString &path)
 {
     // The photo is copied into the project folder so that the project file carries it.
     centPane->setPhoto(TbProjectArchive::adoptPhoto(path));
+    showPhotoScale();
 }
 
 void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)

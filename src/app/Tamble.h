@@ -26,8 +26,9 @@ public:
     ~Tamble() override;
 
     void newProject();
-    // False when the file is no project; the design and the project folder then stay.
-    bool openProject(const QString &path);
+    // False when the file is no project; the design and the project folder then stay,
+    // and `why` (when given) says in a sentence for the user what was wrong.
+    bool openProject(const QString &path, QString *why = nullptr);
     // Writes the design to projectPath; false leaves the file there as it was.
     bool saveProject();
 
@@ -97,4 +98,5 @@ private:
     void setupUi();
     void retranslateUi();
     void showProject();
+    void showPhotoScale();
 };

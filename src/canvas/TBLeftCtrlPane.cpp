@@ -10,7 +10,11 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -239,6 +243,19 @@ void TBLeftCtrlPane::setChoice(const ProjectProps &props)
 double TBLeftCtrlPane::sliderToScale(int value)
 {
     return double(value) / 250.0 + 0.004;
+}
+
+int TBLeftCtrlPane::scaleToSlider(double scale)
+{
+    if (!std::isfinite(scale))
+        return 249;
+    return int(std::lround(std::clamp((scale - 0.004) * 250.0, 0.0, 500.0)));
+}
+
+void TBLeftCtrlPane::showPhotoScale(double scale)
+{
+    const QSignalBlocker quiet(sliderPhotoScale);
+    sliderPhotoScale->setValue(scaleToSlider(scale));
 }
 
 void TBLeftCtrlPane::OnAddText()

@@ -22,6 +22,11 @@ public:
     void retranslate();
     // Slider position 0..500 to photo scale 0.004..2.004; 249 is 1.0.
     static double sliderToScale(int value);
+    // The slider position nearest to a photo scale, within the slider's range.
+    static int scaleToSlider(double scale);
+    // Puts the slider where the design's photo scale is, without sending a scale back:
+    // the next nudge then starts from what the user sees.
+    void showPhotoScale(double scale);
 
     // Form widgets.
     QPushButton *btnLang;

@@ -3,6 +3,7 @@
 
 #include "FrameBar.h"
 #include "RdAppCfg.h"
+#include "RdPageItm.h"
 #include "RdTambleDoc.h"
 #include "RdTextItm.h"
 #include "Tamble.h"
@@ -20,12 +21,16 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 #include <QTextEdit>
 
 class TestTamble : public QObject
@@ -216,6 +221,44 @@ private slots:
         QVERIFY(!w.leftPane->btnBall->isChecked());
         QVERIFY(!w.leftPane->btnHeart->isChecked());
         QVERIFY(!w.leftPane->btnStar->isChecked());
+    }
+
+    void sliderFollowsTheDesignsScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("position");
+        QTest::newRow("small scale of an opened design") << 0.256 << 63;
+        QTest::newRow("one") << 1.0 << 249;
+        QTest::newRow("above the range") << 7.5 << 500;
+        QTest::newRow("below the range") << 0.0 << 0;
+    }
+    void sliderFollowsTheDesignsScale()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, position);
+        QVERIFY(QDir().mkpath(QStringLiteral("pics")));
+        QImage picture(1000, 800, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(QStringLiteral("pics/photo.png")));
+
+        Tamble w;
+        w.newProject();
+        w.doc->paper->pageItems.first()->scale = scale;
+        w.newProject(); // a new design has scale 1
+        QCOMPARE(w.leftPane->sliderPhotoScale->value(), 249);
+
+        w.usePhoto(QDir::current().absoluteFilePath(QStringLiteral("pics/photo.png")));
+        w.doc->paper->pageItems.first()->scale = scale;
+        w.leftPane->showPhotoScale(scale);
+        QCOMPARE(w.leftPane->sliderPhotoScale->value(), position);
+        // Setting the slider from the design sends nothing back.
+        QCOMPARE(w.doc->paper->pageItems.first()->scale, scale);
+        // The next nudge starts from there instead of jumping to the old position.
+        if (position < 500) {
+            w.leftPane->sliderPhotoScale->setValue(position + 1);
+            QVERIFY(std::abs(w.doc->paper->pageItems.first()->scale -
+                             TBLeftCtrlPane::sliderToScale(position + 1)) < 1e-9);
+        }
     }
 };
 
