@@ -553,15 +553,22 @@ QPointF TBPhotoEditViewItem::photoPointAt(const QPointF &framePos) const
                    onDisplayed.y() * photoImage.height() / displayed.height());
 }
 
-void TBPhotoEditViewItem::putPhotoPointAt(const QPointF &photoPoint, const QPointF &framePos)
+QPointF TBPhotoEditViewItem::framePosOf(const QPointF &photoPoint) const
 {
     const QSize displayed = displayedPixels(1.0);
     if (photoImage.isNull() || displayed.isEmpty())
-        return;
+        return photoOffset;
     const QPointF onDisplayed(photoPoint.x() * displayed.width() / photoImage.width(),
                               photoPoint.y() * displayed.height() / photoImage.height());
+    return photoOffset + turnOfDisplayed().map(onDisplayed);
+}
+
+void TBPhotoEditViewItem::putPhotoPointAt(const QPointF &photoPoint, const QPointF &framePos)
+{
+    if (photoImage.isNull() || displayedPixels(1.0).isEmpty())
+        return;
     prepareGeometryChange();
-    photoOffset = framePos - turnOfDisplayed().map(onDisplayed);
+    photoOffset += framePos - framePosOf(photoPoint);
     storeOffsets();
     offsetsFromModel();
 }

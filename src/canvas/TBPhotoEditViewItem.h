@@ -50,6 +50,7 @@ public:
     // the photo so that a photo pixel lies under a point of the frame; both follow the
     // turn. Zooming and turning keep the pixel under the windows' centre where it is.
     QPointF photoPointAt(const QPointF &framePos) const;
+    QPointF framePosOf(const QPointF &photoPoint) const;
     void putPhotoPointAt(const QPointF &photoPoint, const QPointF &framePos);
     // The zoom at which an unturned photo just covers windows of the given size in
     // template pixels (a little more, so that no sliver of a window stays empty after
