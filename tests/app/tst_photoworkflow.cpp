@@ -28,8 +28,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QtTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -141,9 +141,9 @@ private slots:
                             QStringLiteral("Resources/images")));
         // One of the program's own A4 designs as the only ball template.
         QVERIFY(QDir().mkpath(QStringLiteral("Resources/template/images/18/ball")));
-        QVERIFY(QFile::copy(QStringLiteral(TAMBLE_PROGRAM_DIR
-                                           "/Resources/template/images/18/ball/balloons.png"),
-                            QStringLiteral("Resources/template/images/18/ball/frame.png")));
+        QVERIFY(QFile::copy(
+            QStringLiteral(TAMBLE_PROGRAM_DIR "/Resources/template/images/18/ball/balloons.png"),
+            QStringLiteral("Resources/template/images/18/ball/frame.png")));
         windows = TbFrameWindows::bounds(
             TbImageCache::load(QStringLiteral("Resources/template/images/18/ball/frame.png")));
         QVERIFY(!windows.isEmpty());
@@ -211,8 +211,8 @@ private slots:
     {
         Tamble w;
         openDesign(w);
-        doubleClick(w.centPane->photoView, thumbnailOf(w.centPane->photoView,
-                                                       QStringLiteral("camera.jpg")));
+        doubleClick(w.centPane->photoView,
+                    thumbnailOf(w.centPane->photoView, QStringLiteral("camera.jpg")));
         RdPageItm *page = w.doc->paper->pageItems.first();
         TBPhotoEditViewItem *frame = frameOf(w);
         TbPhotoEditView *view = w.centPane->editView;
@@ -233,8 +233,7 @@ private slots:
         w.leftPane->sliderPhotoScale->setFocus();
         for (int i = 0; i < 15; ++i)
             QTest::keyClick(w.leftPane->sliderPhotoScale, Qt::Key_Left);
-        QCOMPARE(page->scale,
-                 TBLeftCtrlPane::sliderToScale(w.leftPane->sliderPhotoScale->value()));
+        QCOMPARE(page->scale, TBLeftCtrlPane::sliderToScale(w.leftPane->sliderPhotoScale->value()));
         QVERIFY(QLineF(viewPosOf(w, framed), windowsCentre).length() <= 1.0);
 
         // Four quarter turns with the rotate button, and back again with the other one.

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QGraphicsSceneWheelEvent>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -80,14 +81,22 @@ QImage offCentreTemplate(const QSize &size, const QRect &window)
 QRect seeThrough(const QImage &image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QRect box;
+    int left = argb.width();
+    int top = argb.height();
+    int right = -1;
+    int bottom = -1;
     for (int y = 0; y < argb.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(line[x]) < 255)
-                box |= QRect(x, y, 1, 1);
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 255)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
     }
-    return box;
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Written without compression: these pictures are large and only read back once.
@@ -176,6 +185,8 @@ private:
     QRect tmplWindows;
     QString landscape;
     QString portrait;
+    // The program's own templates, kept while the test runs: each is decoded once.
+    QHash<QString, QImage> programTemplates;
 
     QString sideways(int orientation, const QSize &scene)
     {
@@ -234,7 +245,9 @@ private slots:
                           QStringLiteral("/ball"));
         const QStringList files = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
         QVERIFY(!files.isEmpty());
-        const QImage image = TbImageCache::load(folder.filePath(files.first()));
+        if (!programTemplates.contains(paper))
+            programTemplates.insert(paper, TbImageCache::load(folder.filePath(files.first())));
+        const QImage image = programTemplates.value(paper);
         const QRect windows = seeThrough(image);
         QVERIFY(!windows.isEmpty());
         QCOMPARE(TbFrameWindows::bounds(image), windows);
