@@ -20,8 +20,9 @@ public:
     // Closes the open burst at once; nothing happens when none is open.
     void finish();
     bool isOpen() const { return open; }
+    // How long the wheel rests before its burst closes (RestMs unless set).
+    void setRestInterval(int ms) { rest.setInterval(ms); }
 
-    // How long the wheel rests before its burst closes.
     static constexpr int RestMs = 500;
 
 private:

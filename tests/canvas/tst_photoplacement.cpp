@@ -410,6 +410,8 @@ private slots:
         const double first = page->scale;
         const QPointF over = canvas.frame()->windowsCentre();
         canvas.host.log.clear();
+        // No burst may close on its own while a slow machine works through the steps.
+        canvas.scene->wheelBurst->setRestInterval(60000);
 
         wheel(canvas.scene, over, 120);
         wheel(canvas.scene, over, 120);
@@ -436,8 +438,10 @@ private slots:
             wheel(canvas.scene, over, 120);
         QVERIFY(std::abs(page->scale - 2.004) < 1e-9);
         QCOMPARE(canvas.host.log.count(QStringLiteral("burst")), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(canvas.host.log.last(), QStringLiteral("end"),
-                                  TbWheelBurst::RestMs * 4);
+        canvas.scene->wheelBurst->setRestInterval(50);
+        wheel(canvas.scene, over, -120);
+        QCOMPARE(canvas.host.log.count(QStringLiteral("burst")), 1);
+        QTRY_COMPARE(canvas.host.log.last(), QStringLiteral("end"));
         QVERIFY(!canvas.scene->wheelBurst->isOpen());
     }
 
