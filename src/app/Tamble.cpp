@@ -284,6 +284,14 @@ void Tamble::setTextHtml(const QString &html)
     centPane->setTextHtml(html);
 }
 
+void Tamble::photoZoomChanged(double scale, double pixelsPerInch)
+{
+    if (!leftPane)
+        return;
+    leftPane->showPhotoScale(scale);
+    leftPane->showPrintResolution(pixelsPerInch);
+}
+
 void Tamble::OnClose()
 {
     close();

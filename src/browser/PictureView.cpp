@@ -4,14 +4,19 @@
 #include "ThumbShadow.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+
+#include <algorithm>
 
 namespace {
 // Room under the thumbnail for its caption.
 constexpr int CaptionHeight = 25;
 constexpr int CaptionLift = 15;
 const QPointF ShadowOffset(3.5, 3.5);
+// A caption's text item adds this much room on each side of its text.
+constexpr double CaptionMargin = 4.0;
 constexpr double ShadowBlur = 10;
 } // namespace
 
@@ -106,6 +111,15 @@ QSize PictureView::shownSize(const QSize &thumbnail, int itemWidth, int itemHeig
     return thumbnail.scaled(int(f * pw), int(f * ph), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+QString PictureView::fittedCaption(const QString &name, const QFont &font, int cellWidth)
+{
+    const QFontMetricsF metrics(font);
+    const double room = cellWidth - 2 * CaptionMargin;
+    if (metrics.horizontalAdvance(name) <= room)
+        return name;
+    return metrics.elidedText(name, Qt::ElideMiddle, std::max(0.0, room));
+}
+
 QSize PictureView::faceSize(int itemWidth, int itemHeight)
 {
     return QSize(itemWidth, itemHeight - CaptionHeight);
@@ -134,8 +148,14 @@ void PictureView::insertPicture(const QPixmap &thumbnail, const QString &name, c
     scene->addItem(item);
     items.append(item);
 
-    auto *caption = new QGraphicsTextItem(name);
+    auto *caption = new QGraphicsTextItem;
     caption->setFont(QFont());
+    const QString text = fittedCaption(name, caption->font(), itemWidth);
+    caption->setPlainText(text);
+    if (text != name) {
+        caption->setToolTip(name);
+        item->setToolTip(name);
+    }
     scene->addItem(caption);
     captions.append(caption);
 

@@ -6,6 +6,7 @@
 
 class PictureViewItm;
 class QGraphicsScene;
+class QFont;
 class QGraphicsTextItem;
 class QString;
 
@@ -37,6 +38,9 @@ public:
     static QSize shownSize(const QSize &thumbnail, int itemWidth, int itemHeight, int hSpacing,
                            int vSpacing);
     static QSize faceSize(int itemWidth, int itemHeight);
+    // A caption that fits a cell this wide: a name too long for it loses characters in the
+    // middle, where the beginning and the ending (numbers, extension) stay readable.
+    static QString fittedCaption(const QString &name, const QFont &font, int cellWidth);
 
     QGraphicsScene *scene;
     // Grid order; caption k belongs to item k.

@@ -1,5 +1,6 @@
 #include "ThumbnailMaker.h"
 
+#include "ExifOrientation.h"
 #include "Jpeg.h"
 
 #include <QBuffer>
@@ -57,31 +58,40 @@ QSize ThumbnailMaker::wholePictureSize(const QSize &picture, int thumbWidth, int
     return picture.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-QImage ThumbnailMaker::fromExifThumbnail(const QByteArray &bytes, int thumbWidth, int thumbHeight)
+QImage ThumbnailMaker::fromExifThumbnail(const QByteArray &bytes, int thumbWidth, int thumbHeight,
+                                         int orientation)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
     const QSize box(thumbWidth, thumbHeight);
     // A real EXIF thumbnail is 160 x 120; one far larger than the box is shrunk while
-    // decoding rather than held whole.
+    // decoding rather than held whole. The decoder works on the picture as stored.
     const QSize stored = reader.size();
+    const QSize upright = ExifOrientation::uprightSize(stored, orientation);
     QSize target;
-    if (stored.isValid() && (stored.width() > 2 * thumbWidth || stored.height() > 2 * thumbHeight))
-        target = stored.scaled(box, Qt::KeepAspectRatio);
-    QImage image = readShrunk(reader, target);
+    if (upright.isValid() &&
+        (upright.width() > 2 * thumbWidth || upright.height() > 2 * thumbHeight))
+        target =
+            ExifOrientation::uprightSize(upright.scaled(box, Qt::KeepAspectRatio), orientation);
+    QImage image = ExifOrientation::upright(readShrunk(reader, target), orientation);
     if (image.isNull() || image.size() == image.size().scaled(box, Qt::KeepAspectRatio))
         return image;
     return image.scaled(box, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
 
-QImage ThumbnailMaker::decodeFile(const QString &path, int thumbWidth, int thumbHeight)
+QImage ThumbnailMaker::decodeFile(const QString &path, int thumbWidth, int thumbHeight,
+                                  int orientation)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QSize target = wholePictureSize(reader.size(), thumbWidth, thumbHeight);
-    const QImage image = readShrunk(reader, target);
+    reader.setAutoTransform(false);
+    const QSize upright = ExifOrientation::uprightSize(reader.size(), orientation);
+    const QSize target = wholePictureSize(upright, thumbWidth, thumbHeight);
+    const QImage image = ExifOrientation::upright(
+        readShrunk(reader, ExifOrientation::uprightSize(target, orientation)), orientation);
     if (image.isNull() || image.size() == target)
         return image;
     // Decoded whole, or the header told another size than the picture has.
@@ -99,17 +109,22 @@ FoundPicture ThumbnailMaker::make(const QFileInfo &file, int thumbWidth, int thu
         found.path.chop(1);
     found.name = nameOf(found.path);
 
+    // Shown upright, as the photo is placed: by the orientation of the photo itself.
+    int orientation = 1;
     if (isJpegName(found.name)) {
         QByteArray bytes;
         {
             const qmeta::Jpeg jpeg(found.path);
             bytes = jpeg.thumbnail();
+            orientation = jpeg.orientation();
         }
         if (!bytes.isEmpty())
-            found.image = fromExifThumbnail(bytes, thumbWidth, thumbHeight);
+            found.image = fromExifThumbnail(bytes, thumbWidth, thumbHeight, orientation);
+    } else {
+        orientation = ExifOrientation::ofFile(found.path);
     }
     // A photo without a usable EXIF thumbnail, and every other picture.
     if (found.image.isNull())
-        found.image = decodeFile(found.path, thumbWidth, thumbHeight);
+        found.image = decodeFile(found.path, thumbWidth, thumbHeight, orientation);
     return found;
 }

@@ -22,10 +22,14 @@ public:
     // Whether the name asks for the EXIF thumbnail: "jpg" or "JPG" after its first
     // character, so a.jpg and A.JPG do while a.Jpg and a.jpeg do not.
     static bool isJpegName(const QString &name);
-    // The EXIF thumbnail scaled into the thumbnail box; null when the bytes do not decode.
-    static QImage fromExifThumbnail(const QByteArray &bytes, int thumbWidth, int thumbHeight);
-    // The whole picture scaled so that its longer side fits the box's width.
-    static QImage decodeFile(const QString &path, int thumbWidth, int thumbHeight);
+    // The EXIF thumbnail, stood upright by the photo's EXIF orientation (the thumbnail is
+    // stored as shot, like the photo), scaled into the thumbnail box; null when the bytes
+    // do not decode.
+    static QImage fromExifThumbnail(const QByteArray &bytes, int thumbWidth, int thumbHeight,
+                                    int orientation = 1);
+    // The whole picture, upright, scaled so that its longer side fits the box's width.
+    static QImage decodeFile(const QString &path, int thumbWidth, int thumbHeight,
+                             int orientation = 1);
     // The size a whole picture of the given size is scaled to.
     static QSize wholePictureSize(const QSize &picture, int thumbWidth, int thumbHeight);
 };

@@ -4,6 +4,7 @@
 #include "ResourceDirs.h"
 #include "TbCentPane.h"
 #include "TbDesignHost.h"
+#include "TbPrintResolutionLabel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -148,6 +149,10 @@ void TBLeftCtrlPane::setupUi()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     orv_label = makeLabel("orv_label", 40, 480, 201, 51);
+    // In the row under the slider, after the add-text button.
+    lbPrintRes = new TbPrintResolutionLabel(this);
+    lbPrintRes->setObjectName(QStringLiteral("lbPrintRes"));
+    lbPrintRes->setGeometry(158, 413, 82, 25);
 
     QFont bold = font();
     bold.setWeight(QFont::Bold);
@@ -168,6 +173,7 @@ void TBLeftCtrlPane::setupUi()
                        static_cast<QWidget *>(orv_label),        static_cast<QWidget *>(label_6)}) {
         w->raise();
     }
+    lbPrintRes->raise();
 }
 
 void TBLeftCtrlPane::retranslateUi()
@@ -191,6 +197,7 @@ void TBLeftCtrlPane::retranslateUi()
     btnRotateL->setText(QString());
     btnText->setText(QString());
     orv_label->setText(QString());
+    lbPrintRes->retranslate();
 }
 
 void TBLeftCtrlPane::retranslate()
@@ -256,6 +263,11 @@ void TBLeftCtrlPane::showPhotoScale(double scale)
 {
     const QSignalBlocker quiet(sliderPhotoScale);
     sliderPhotoScale->setValue(scaleToSlider(scale));
+}
+
+void TBLeftCtrlPane::showPrintResolution(double pixelsPerInch)
+{
+    lbPrintRes->setResolution(pixelsPerInch);
 }
 
 void TBLeftCtrlPane::OnAddText()

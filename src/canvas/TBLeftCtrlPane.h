@@ -8,6 +8,7 @@ class QFrame;
 class QPushButton;
 class QSlider;
 class TbDesignHost;
+class TbPrintResolutionLabel;
 
 // The pane on the left through which the user drives a design in three steps: balloon
 // size, template style, photo folder; then zoom, rotation and captions.
@@ -27,6 +28,8 @@ public:
     // Puts the slider where the design's photo scale is, without sending a scale back:
     // the next nudge then starts from what the user sees.
     void showPhotoScale(double scale);
+    // Shows the placed photo's print resolution beside the slider (0: no photo).
+    void showPrintResolution(double pixelsPerInch);
 
     // Form widgets.
     QPushButton *btnLang;
@@ -49,6 +52,7 @@ public:
     QPushButton *btnText;
     QFrame *line;
     QLabel *orv_label;
+    TbPrintResolutionLabel *lbPrintRes;
 
     TbDesignHost *mainWindow;
     QButtonGroup *sizeGroup;

@@ -5,8 +5,10 @@
 #include "RdTextItm.h"
 #include "TamblePaper.h"
 #include "TbDesignHost.h"
+#include "TBLeftCtrlPane.h"
 #include "TBPhotoEditViewItem.h"
 #include "TbUnitCast.h"
+#include "TbWheelBurst.h"
 #include "TextViewItem.h"
 
 #include <QDebug>
@@ -21,6 +23,14 @@ namespace {
 // Width-to-height ratios of the two papers.
 constexpr double A4Ratio = 8.27 / 11.69;
 constexpr double A3PlusRatio = 1296.0 / 1575.0;
+// Widths of the two papers as printed, in inches.
+constexpr double A4WidthInches = 8.27;
+constexpr double A3PlusWidthInches = 12.958;
+// One notch of the mouse wheel (120 eighths of a degree) zooms by this factor.
+constexpr double WheelNotchZoom = 1.1;
+constexpr double WheelNotch = 120.0;
+// The zoom slider's last position: the wheel zooms in no further than the slider can show.
+constexpr int SliderEnd = 500;
 // Text is drawn at a font scale of the paper height over this many units.
 constexpr double UnitPaperHeight = 800.0;
 constexpr double PaperShadowOffset = 3.5;
@@ -34,6 +44,12 @@ TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow,
     : QGraphicsScene(parent)
     , mainWindow(mainWindow)
 {
+    wheelBurst = new TbWheelBurst(
+        [this](bool started) {
+            if (this->mainWindow)
+                this->mainWindow->photoWheelBurst(started);
+        },
+        this);
     qDebug() << "scene rect is" << rect;
     setSceneRect(rect);
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -42,7 +58,12 @@ TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow,
     layoutPaper(true);
 }
 
-TBPhotoEditScene::~TBPhotoEditScene() = default;
+TBPhotoEditScene::~TBPhotoEditScene()
+{
+    // A burst still open ends with the canvas; nobody is told of it once the scene is gone.
+    delete wheelBurst;
+    wheelBurst = nullptr;
+}
 
 bool TBPhotoEditScene::isPrintScene() const
 {
@@ -132,6 +153,15 @@ QRectF TBPhotoEditScene::fitPaper(const QRectF &sceneRect, int paperSize)
     return QRectF(x, (h - nh) / 2, w, nh);
 }
 
+double TBPhotoEditScene::paperWidthInches(int paperSize)
+{
+    if (paperSize == 0)
+        return A4WidthInches;
+    if (paperSize == 1)
+        return A3PlusWidthInches;
+    return 0.0;
+}
+
 void TBPhotoEditScene::layoutPaper(bool rebuild)
 {
     RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
@@ -140,6 +170,7 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
     TamblePaper *paper = doc->paper;
 
     if (rebuild) {
+        wheelBurst->finish();
         clear();
         paperBackground = nullptr;
         currentFrame = nullptr;
@@ -177,6 +208,8 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
         paperBackground->setRect(x - 1, y - 1, w + 1, h + 1);
 
     update();
+    if (rebuild)
+        reportPhotoZoom();
 }
 
 void TBPhotoEditScene::fillScene(TamblePaper *paper)
@@ -229,12 +262,15 @@ void TBPhotoEditScene::setTemplate(const QString &path)
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
+    wheelBurst->finish();
     if (frame->model)
         frame->model->framePath = path;
     frame->loadTemplate(path);
     frame->update();
     update();
     layoutPaper(false);
+    // The print resolution is measured against the template.
+    reportPhotoZoom();
 }
 
 void TBPhotoEditScene::setPhoto(const QString &path)
@@ -242,14 +278,20 @@ void TBPhotoEditScene::setPhoto(const QString &path)
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
+    wheelBurst->finish();
     if (frame->model) {
         frame->model->imgLeftOff = -1.0;
         frame->model->imgTopOff = -1.0;
         frame->model->imagePath = path;
+        frame->model->rotate = 0;
         frame->loadPhoto(path);
+        // A new photo starts afresh, whatever zoom and turn the last one had: unturned,
+        // just covering the windows and centred on them.
+        frame->fitToWindows();
     }
     frame->update();
     update();
+    reportPhotoZoom();
 }
 
 void TBPhotoEditScene::rotatePhoto(int degrees)
@@ -257,11 +299,20 @@ void TBPhotoEditScene::rotatePhoto(int degrees)
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
+    wheelBurst->finish();
     if (frame->model) {
+        // The photo turns about the windows' centre: what the user framed there stays.
+        const double s = frame->model->scale;
+        const bool placed = !frame->photoImage.isNull() && frame->frameWidth > 0.0 &&
+                            frame->frameHeight > 0.0 && s > 0.0 && std::isfinite(s);
+        const QPointF anchor = frame->windowsCentre();
+        const QPointF framed = placed ? frame->photoPointAt(anchor) : QPointF();
         // Never wrapped, but kept inside int for a hand-edited value near its limit.
         const qint64 turned = qint64(frame->model->rotate) + degrees;
         constexpr qint64 limit = std::numeric_limits<int>::max() / 360 * 360;
         frame->model->rotate = int(qBound(-limit, turned, limit));
+        if (placed)
+            frame->putPhotoPointAt(framed, anchor);
         frame->refreshPhoto();
     }
     frame->update();
@@ -273,36 +324,78 @@ void TBPhotoEditScene::scalePhoto(double scale)
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame || !frame->model)
         return;
+    wheelBurst->finish();
+    // The slider zooms about the windows' centre: what the user framed there stays.
+    if (zoomPhoto(frame, scale, frame->windowsCentre()))
+        reportPhotoZoom();
+}
+
+void TBPhotoEditScene::wheelZoomPhoto(int delta, const QPointF &at)
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    if (!frame || !frame->model || frame->photoImage.isNull() || delta == 0)
+        return;
+    const double s = frame->model->scale;
+    if (!(s > 0) || !std::isfinite(s))
+        return;
+    const double top = std::max(TBLeftCtrlPane::sliderToScale(SliderEnd), s);
+    const double x = std::min(s * std::pow(WheelNotchZoom, delta / WheelNotch), top);
+    if (x == s || zoomRefused(frame, x))
+        return;
+    // Opened before the change, so that whoever listens sees the design as it was.
+    wheelBurst->step();
+    if (zoomPhoto(frame, x, at))
+        reportPhotoZoom();
+}
+
+bool TBPhotoEditScene::zoomRefused(const TBPhotoEditViewItem *frame, double x) const
+{
     const QSizeF shown = frame->displayedSize();
     const double w = shown.width();
     const double h = shown.height();
     const double s = frame->model->scale;
-    const double x = scale;
+    // The displayed photo never becomes narrower or lower than 50 units through zooming.
+    return ((w < 50 || h < 50) && x < s) || w * x / s < 50 || h * x / s < 50;
+}
+
+bool TBPhotoEditScene::zoomPhoto(TBPhotoEditViewItem *frame, double x, const QPointF &anchor)
+{
+    const double s = frame->model->scale;
     if (!(x > 0) || !std::isfinite(x))
-        return;
+        return false;
     // A stored scale that is not a positive number (a file without one reads as 0) shows
-    // no photo pixel under the frame centre to keep there: the new scale applies with the
-    // photo centred.
+    // no photo pixel under the anchor to keep there: the new scale applies with the photo
+    // centred.
     if (!(s > 0) || !std::isfinite(s)) {
         if (frame->photoImage.isNull())
-            return;
+            return false;
         frame->model->scale = x;
         frame->model->imgLeftOff = -1.0;
         frame->model->imgTopOff = -1.0;
         frame->rebuildImage(true);
         frame->update();
         update();
-        return;
+        return true;
     }
-    // The displayed photo never becomes narrower or lower than 50 units through zooming.
-    if (((w < 50 || h < 50) && x < s) || w * x / s < 50 || h * x / s < 50)
-        return;
-    const QPointF p = frame->centrePoint();
+    if (zoomRefused(frame, x))
+        return false;
+    const QPointF p = frame->photoPointAt(anchor);
     frame->model->scale = x;
-    frame->centreOn(p);
+    frame->putPhotoPointAt(p, anchor);
     frame->refreshPhoto();
     frame->update();
     update();
+    return true;
+}
+
+void TBPhotoEditScene::reportPhotoZoom()
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (!doc || !frame || !frame->model)
+        return;
+    mainWindow->photoZoomChanged(frame->model->scale,
+                                 frame->printResolution(paperWidthInches(doc->paperSize)));
 }
 
 void TBPhotoEditScene::addText()
@@ -310,6 +403,7 @@ void TBPhotoEditScene::addText()
     TamblePaper *paper = currentPaper();
     if (!paper)
         return;
+    wheelBurst->finish();
     paper->addTextItem(nullptr);
     QList<RdTextItm *> texts;
     if (!paper->getTextItems(texts) || texts.isEmpty())
@@ -409,6 +503,7 @@ void TBPhotoEditScene::deleteText()
     RdTextItm *m = currentTextModel();
     if (!m)
         return;
+    wheelBurst->finish();
     TextViewItem *item = currentText;
     removeItem(item);
     delete item;
@@ -424,6 +519,7 @@ void TBPhotoEditScene::deleteText()
 
 void TBPhotoEditScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    wheelBurst->finish();
     QGraphicsScene::mousePressEvent(event);
     if (!selectedItems().isEmpty())
         return;

@@ -8,6 +8,7 @@ class RdTextItm;
 class TamblePaper;
 class TbDesignHost;
 class TBPhotoEditViewItem;
+class TbWheelBurst;
 class TextViewItem;
 
 // The design canvas: the document's paper fitted into the visible area with its own
@@ -33,6 +34,9 @@ public:
     void setPhoto(const QString &path);
     void rotatePhoto(int degrees);
     void scalePhoto(double scale);
+    // The mouse wheel over the photo (delta in eighths of a degree, as the toolkit gives
+    // it): zooms about the point `at` of the frame, which stays under the pointer.
+    void wheelZoomPhoto(int delta, const QPointF &at);
 
     // Caption operations; all but the first two act on the current caption.
     void addText();
@@ -47,12 +51,15 @@ public:
 
     // The paper's rectangle for a scene rectangle and a paper-size code.
     static QRectF fitPaper(const QRectF &sceneRect, int paperSize);
+    // The printed paper's width in inches for a paper-size code; 0 for an unknown code.
+    static double paperWidthInches(int paperSize);
 
     TbDesignHost *mainWindow = nullptr;
     TBPhotoEditViewItem *currentFrame = nullptr;
     TextViewItem *currentText = nullptr;
     QRectF paperRect;
     QGraphicsRectItem *paperBackground = nullptr;
+    TbWheelBurst *wheelBurst = nullptr;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -62,4 +69,7 @@ private:
     TBPhotoEditViewItem *frameItem() const;
     RdTextItm *currentTextModel() const;
     void report();
+    bool zoomRefused(const TBPhotoEditViewItem *frame, double scale) const;
+    bool zoomPhoto(TBPhotoEditViewItem *frame, double scale, const QPointF &anchor);
+    void reportPhotoZoom();
 };

@@ -1,6 +1,7 @@
 #include "TBPhotoEditViewItem.h"
 
 #include "RdPageItm.h"
+#include "TbFrameWindows.h"
 #include "TbImageCache.h"
 #include "TBPhotoEditScene.h"
 #include "TbPhotoSampler.h"
@@ -9,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -28,6 +30,9 @@ constexpr double CentreTolerance = 0.0001;
 constexpr double MaxDisplayedExtent = double(1 << 28);
 // Rows of a band when a page is composed for printing.
 constexpr int StripRows = 256;
+// A first placement covers the windows and this much more, so that rounding the photo's
+// size and place to whole pixels (on screen or on paper) never leaves a window's edge bare.
+constexpr double CoverMargin = 1.01;
 
 // Pointer travel not yet applied to the photo. One pair for the whole program: a drag
 // that ends between two steps leaves its remainder to the next drag.
@@ -510,6 +515,111 @@ void TBPhotoEditViewItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
     }
 }
 
+QRectF TBPhotoEditViewItem::windowsRect() const
+{
+    const QRectF frame(0, 0, std::max(0.0, frameWidth), std::max(0.0, frameHeight));
+    const QRect box = TbFrameWindows::bounds(templateImage);
+    if (box.isEmpty())
+        return frame;
+    // Pixel edges, so that the box of a window of one pixel has that pixel's size.
+    return QRectF(box.x() * fitFactor, box.y() * fitFactor, box.width() * fitFactor,
+                  box.height() * fitFactor);
+}
+
+QPointF TBPhotoEditViewItem::windowsCentre() const
+{
+    return windowsRect().center();
+}
+
+QTransform TBPhotoEditViewItem::turnOfDisplayed() const
+{
+    // From the displayed photo to the turned picture drawn at photoOffset: the turn, then
+    // the shift that brings the turned picture's box to the origin, as the toolkit turns
+    // a picture.
+    const QSizeF displayed(displayedPixels(1.0));
+    QTransform turn;
+    turn.rotate(pictureAngle(modelRotate()));
+    const QRectF box = turn.mapRect(QRectF(QPointF(0, 0), displayed));
+    return turn * QTransform::fromTranslate(-box.left(), -box.top());
+}
+
+QPointF TBPhotoEditViewItem::photoPointAt(const QPointF &framePos) const
+{
+    const QSize displayed = displayedPixels(1.0);
+    if (photoImage.isNull() || displayed.isEmpty())
+        return QPointF();
+    const QPointF onDisplayed = turnOfDisplayed().inverted().map(framePos - photoOffset);
+    return QPointF(onDisplayed.x() * photoImage.width() / displayed.width(),
+                   onDisplayed.y() * photoImage.height() / displayed.height());
+}
+
+QPointF TBPhotoEditViewItem::framePosOf(const QPointF &photoPoint) const
+{
+    const QSize displayed = displayedPixels(1.0);
+    if (photoImage.isNull() || displayed.isEmpty())
+        return photoOffset;
+    const QPointF onDisplayed(photoPoint.x() * displayed.width() / photoImage.width(),
+                              photoPoint.y() * displayed.height() / photoImage.height());
+    return photoOffset + turnOfDisplayed().map(onDisplayed);
+}
+
+void TBPhotoEditViewItem::putPhotoPointAt(const QPointF &photoPoint, const QPointF &framePos)
+{
+    if (photoImage.isNull() || displayedPixels(1.0).isEmpty())
+        return;
+    prepareGeometryChange();
+    photoOffset += framePos - framePosOf(photoPoint);
+    storeOffsets();
+    offsetsFromModel();
+}
+
+double TBPhotoEditViewItem::coverScale(const QSize &photo, const QSizeF &windows)
+{
+    if (photo.isEmpty() || windows.isEmpty())
+        return 1.0;
+    return std::max(windows.width() / photo.width(), windows.height() / photo.height()) *
+           CoverMargin;
+}
+
+void TBPhotoEditViewItem::fitToWindows()
+{
+    if (!model || photoImage.isNull())
+        return;
+    model->rotate = 0;
+    const QRect box = TbFrameWindows::bounds(templateImage);
+    if (!box.isEmpty()) {
+        // In template pixels, whatever the frame's size on screen.
+        model->scale = coverScale(photoImage.size(), QSizeF(box.size()));
+    } else if (frameWidth > 0.0 && frameHeight > 0.0 && fitFactor > 0.0) {
+        model->scale = coverScale(photoImage.size(), QSizeF(frameWidth, frameHeight) / fitFactor);
+    } else {
+        model->scale = 1.0;
+    }
+    if (frameWidth > 0.0 && frameHeight > 0.0) {
+        putPhotoPointAt(QPointF(photoImage.width() * 0.5, photoImage.height() * 0.5),
+                        windowsCentre());
+    } else {
+        // No frame size yet: centred as soon as it has one.
+        model->imgLeftOff = -1.0;
+        model->imgTopOff = -1.0;
+    }
+    rebuildImage(true);
+    update();
+}
+
+double TBPhotoEditViewItem::printResolution(double paperWidthInches) const
+{
+    const double s = modelScale();
+    if (photoImage.isNull() || !(paperWidthInches > 0.0) || !(s > 0.0) || !std::isfinite(s))
+        return 0.0;
+    // At zoom s one photo pixel spans s template pixels, and the template spans the paper.
+    // Without a template the photo is measured against the frame.
+    const double across = templateImage.isNull() ? frameWidth / fitFactor : templateImage.width();
+    if (!(across > 0.0))
+        return 0.0;
+    return across / (s * paperWidthInches);
+}
+
 void TBPhotoEditViewItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {}
 
 void TBPhotoEditViewItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
@@ -562,4 +672,19 @@ void TBPhotoEditViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     setCursor(Qt::OpenHandCursor);
     dragging = false;
     update();
+}
+
+void TBPhotoEditViewItem::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    // The wheel over the photo zooms it about the pointer; anywhere else it is left to
+    // whatever lies below.
+    auto *editScene = qobject_cast<TBPhotoEditScene *>(scene());
+    const QRectF photo(photoOffset, QSizeF(shownSize()));
+    if (!editScene || dragging || photoImage.isNull() || event->orientation() != Qt::Vertical ||
+        event->delta() == 0 || !photo.contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    editScene->wheelZoomPhoto(event->delta(), event->pos());
+    event->accept();
 }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+class QTransform;
 class RdPageItm;
 
 // The frame on the paper: the frame template with the user's photo behind it, showing
@@ -41,6 +42,27 @@ public:
     // nothing had been kept from the last change. Used to check and measure the kept one.
     QImage referenceComposite() const;
 
+    // The template's windows (see TbFrameWindows) in frame units; the whole frame when
+    // there is no template or it has no window.
+    QRectF windowsRect() const;
+    QPointF windowsCentre() const;
+    // The photo pixel (in photoImage's coordinates) under a point of the frame, and moving
+    // the photo so that a photo pixel lies under a point of the frame; both follow the
+    // turn. Zooming and turning keep the pixel under the windows' centre where it is.
+    QPointF photoPointAt(const QPointF &framePos) const;
+    QPointF framePosOf(const QPointF &photoPoint) const;
+    void putPhotoPointAt(const QPointF &photoPoint, const QPointF &framePos);
+    // The zoom at which an unturned photo just covers windows of the given size in
+    // template pixels (a little more, so that no sliver of a window stays empty after
+    // rounding to whole pixels).
+    static double coverScale(const QSize &photo, const QSizeF &windows);
+    // A new photo's first place: unturned, at the zoom that just covers the windows (or
+    // the frame, without a template), centred on them.
+    void fitToWindows();
+    // Photo pixels per inch on a paper this many inches wide, at the current zoom; 0
+    // without a photo.
+    double printResolution(double paperWidthInches) const;
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -65,6 +87,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
 
 private:
     struct ShownKey
@@ -81,6 +104,7 @@ private:
     double modelScale() const;
     int modelRotate() const;
     QSize displayedPixels(double pixelsPerUnit) const;
+    QTransform turnOfDisplayed() const;
     QSize shownPixels(double pixelsPerUnit) const;
     bool ensureShown(const QRect &needed, const QSize &frame);
     void ensureTemplate(const QSize &size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QtGlobal>
 
 class QAction;
 class QRectF;
@@ -37,6 +38,17 @@ public:
     virtual void onSelectionChanged(TBPhotoEditViewItem *frame, TextViewItem *text) = 0;
     virtual void storeTextGeometry(const QRectF &rect) = 0;
     virtual void storeTextGeometryAndAngle(const QRectF &rect, double angle) = 0;
+    // The photo's zoom as the canvas now has it (after a new photo, a zoom by slider or
+    // wheel, a new template or a rebuilt design) and the resolution it prints at, in photo
+    // pixels per inch (0 without a photo).
+    virtual void photoZoomChanged(double scale, double pixelsPerInch)
+    {
+        Q_UNUSED(scale);
+        Q_UNUSED(pixelsPerInch);
+    }
+    // A burst of wheel zooming on the photo opens (true) or has closed (false); the zoom
+    // steps in between belong together (see TbWheelBurst).
+    virtual void photoWheelBurst(bool started) { Q_UNUSED(started); }
 
     // From the text editor.
     virtual void setTextShadow(bool on) = 0;

@@ -1,5 +1,6 @@
 #include "TbImageCache.h"
 
+#include "ExifOrientation.h"
 #include "TbPaths.h"
 
 #include <QDateTime>
@@ -38,8 +39,11 @@ QImage TbImageCache::decode(const QString &path)
 {
     if (path.isEmpty())
         return QImage();
+    const int orientation = ExifOrientation::ofFile(path);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // The orientation is applied below, by the same reading of the tag as the thumbnails.
+    reader.setAutoTransform(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return QImage();
@@ -50,7 +54,9 @@ QImage TbImageCache::decode(const QString &path)
     }
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return QImage();
-    return image;
+    // A photo taken sideways is placed, shown and printed upright; what the user turns
+    // comes on top of that.
+    return ExifOrientation::upright(std::move(image), orientation);
 }
 
 QImage TbImageCache::load(const QString &stored)

@@ -13,6 +13,8 @@ constexpr unsigned ExifIfdPointer = 34665;
 constexpr unsigned GpsIfdPointer = 34853;
 constexpr unsigned ThumbnailOffset = 513;
 constexpr unsigned ThumbnailLength = 514;
+constexpr unsigned OrientationTag = 274;
+constexpr qint64 EntrySize = 12;
 
 struct TagName
 {
@@ -211,6 +213,20 @@ QByteArray Exif::thumbnail()
     if (available <= 0 || !device->seek(at))
         return {};
     return device->read(std::min<qint64>(length, available));
+}
+
+int Exif::orientation()
+{
+    // IFD0 is looked at on its own, without the chain into IFD1 that the walk follows.
+    tiff->setIfd(tiff->ifd0Pos);
+    for (int i = 0; i < tiff->entryCount; ++i) {
+        const qint64 entry = tiff->ifdPos + 2 + EntrySize * i;
+        if (tiff->tagAt(entry) != OrientationTag)
+            continue;
+        const quint32 value = TiffHeader::toUnsigned(tiff->firstValueBytes(entry));
+        return value >= 1 && value <= 8 ? int(value) : 1;
+    }
+    return 1;
 }
 
 } // namespace qmeta

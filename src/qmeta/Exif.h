@@ -22,6 +22,9 @@ public:
     bool read(QIODevice *device, TiffHeader *header);
     QByteArray value(unsigned tag);
     QByteArray thumbnail();
+    // How the main picture is stored (EXIF orientation 1 to 8, 1 when unknown): read from
+    // IFD0 only, since a tag in IFD1 describes the thumbnail.
+    int orientation();
 
     QHash<unsigned, QString> names;
     // Tag number to the file position of its 12-byte entry.

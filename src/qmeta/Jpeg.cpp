@@ -98,6 +98,11 @@ QByteArray Jpeg::thumbnail() const
     return exif ? exif->thumbnail() : QByteArray();
 }
 
+int Jpeg::orientation() const
+{
+    return exif ? exif->orientation() : 1;
+}
+
 bool Jpeg::isValid()
 {
     if (!device || !device->seek(0))

@@ -19,6 +19,8 @@ public:
 
     // The raw bytes of the EXIF thumbnail, empty when there is none.
     QByteArray thumbnail() const;
+    // The EXIF orientation of the picture, 1 to 8; 1 (stored upright) without EXIF data.
+    int orientation() const;
 
     void readExif() override;
     void readIptc() override;

@@ -128,6 +128,8 @@ private slots:
     void dragPayload();
     void realDragOffersMoveOnly();
     void castByName();
+    void longNamesElided_data();
+    void longNamesElided();
 };
 
 void TestPictureView::cellPositions_data()
@@ -597,6 +599,58 @@ void TestPictureView::castByName()
     QVERIFY(item->qt_metacast("QGraphicsPixmapItem"));
     QCOMPARE(item->qt_metacast("QGraphicsPixmapItem"),
              static_cast<void *>(static_cast<QGraphicsPixmapItem *>(item)));
+}
+
+void TestPictureView::longNamesElided_data()
+{
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("elided");
+    const QString phone = QStringLiteral("PXL_20240501_101530123.PORTRAIT-01.COVER.jpg");
+    const QString words =
+        QStringLiteral("Grandma and grandpa at the lake, summer holiday 2023.png");
+    QTest::addRow("short name") << 120 << QStringLiteral("IMG_0001.JPG") << false;
+    QTest::addRow("phone name") << 120 << phone << true;
+    QTest::addRow("words") << 120 << words << true;
+    QTest::addRow("template cell, words") << 220 << words << true;
+    QTest::addRow("one long word") << 120 << QString(80, QLatin1Char('W')) + ".jpg" << true;
+}
+
+void TestPictureView::longNamesElided()
+{
+    QFETCH(int, cellWidth);
+    QFETCH(QString, name);
+    QFETCH(bool, elided);
+    PictureView view;
+    view.setItemSize(cellWidth, cellWidth + 27);
+    view.resize(3 * (cellWidth + 10), 400);
+    view.insertPicture(card(120, 90), name, QStringLiteral("/photos/") + name);
+    view.insertPicture(card(120, 90), QStringLiteral("b.jpg"), QStringLiteral("/photos/b.jpg"));
+    view.layoutItems(true);
+    QGraphicsTextItem *caption = view.captions.first();
+    const QString shown = caption->toPlainText();
+    // Within its own cell, clear of the next caption.
+    QVERIFY2(caption->boundingRect().width() <= cellWidth,
+             qPrintable(QString::number(caption->boundingRect().width())));
+    QVERIFY(caption->sceneBoundingRect().right() <
+                view.captions.at(1)->sceneBoundingRect().left() ||
+            caption->sceneBoundingRect().top() != view.captions.at(1)->sceneBoundingRect().top());
+    if (!elided) {
+        QCOMPARE(shown, name);
+        QVERIFY(caption->toolTip().isEmpty());
+        return;
+    }
+    // Cut in the middle: the beginning and the extension stay.
+    const QChar ellipsis(0x2026);
+    QVERIFY2(shown.contains(ellipsis), qPrintable(shown));
+    const QString head = shown.section(ellipsis, 0, 0);
+    const QString tail = shown.section(ellipsis, 1);
+    QVERIFY(head.size() >= 3 && name.startsWith(head));
+    QVERIFY(tail.size() >= 3 && name.endsWith(tail));
+    QVERIFY(name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".png")));
+    QVERIFY(tail.endsWith(name.right(4)));
+    QCOMPARE(caption->toolTip(), name);
+    QCOMPARE(view.items.first()->toolTip(), name);
 }
 
 QTEST_MAIN(TestPictureView)

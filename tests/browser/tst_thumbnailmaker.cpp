@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +17,15 @@ bool near(QRgb a, const QColor &b)
 {
     return qAbs(qRed(a) - b.red()) < 24 && qAbs(qGreen(a) - b.green()) < 24 &&
            qAbs(qBlue(a) - b.blue()) < 24;
+}
+
+// The colours at the centres of a picture's four quarters.
+QList<QRgb> quarterCentres(const QImage &image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    return {image.pixel(w / 4, h / 4), image.pixel(3 * w / 4, h / 4), image.pixel(w / 4, 3 * h / 4),
+            image.pixel(3 * w / 4, 3 * h / 4)};
 }
 
 } // namespace
@@ -42,6 +52,8 @@ private slots:
     void fileGoneAfterListing();
     void bigJpegDecodedAtReducedSize();
     void pageSizePngWithAlpha();
+    void upright_data();
+    void upright();
 
 private:
     QTemporaryDir dir;
@@ -260,6 +272,63 @@ void TestThumbnailMaker::pageSizePngWithAlpha()
     QVERIFY(templateView.image.hasAlphaChannel());
     QCOMPARE(qAlpha(templateView.image.pixel(77, 109)), 0);
     QCOMPARE(qAlpha(templateView.image.pixel(5, 5)), 255);
+}
+
+void TestThumbnailMaker::upright_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("scene");
+    QTest::addColumn<bool>("exifThumbnail");
+    QTest::addColumn<QSize>("expected");
+    for (int o = 1; o <= 8; ++o) {
+        // The EXIF thumbnail (160 x 120 as shot) is scaled into the 120 x 147 box once
+        // upright; a whole picture gets 120 on its longer side.
+        QTest::addRow("%d landscape, EXIF thumbnail", o)
+            << o << QSize(320, 240) << true << QSize(120, 90);
+        QTest::addRow("%d portrait, EXIF thumbnail", o)
+            << o << QSize(240, 320) << true << QSize(110, 147);
+        QTest::addRow("%d landscape, whole picture", o)
+            << o << QSize(320, 240) << false << QSize(120, 90);
+        QTest::addRow("%d portrait, whole picture", o)
+            << o << QSize(240, 320) << false << QSize(90, 120);
+    }
+}
+
+void TestThumbnailMaker::upright()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, scene);
+    QFETCH(bool, exifThumbnail);
+    QFETCH(QSize, expected);
+    const QImage stored = PhotoFixtures::storedAs(PhotoFixtures::quarters(scene), orientation);
+    // The camera's thumbnail shows the picture as stored, turned like the photo.
+    const QImage thumbnail =
+        exifThumbnail ? stored.scaled(stored.size().scaled(160, 160, Qt::KeepAspectRatio))
+                      : QImage();
+    const QByteArray bytes = PhotoFixtures::withExifThumbnail(
+        PhotoFixtures::encode(stored, "JPEG", 95), thumbnail, false, orientation);
+    // A ".jpeg" name is never read for an EXIF thumbnail: the tag is found by the contents.
+    const QString path =
+        dir.filePath(exifThumbnail ? QStringLiteral("phone.jpg") : QStringLiteral("phone.jpeg"));
+    QVERIFY(PhotoFixtures::write(path, bytes));
+
+    const QImage made = ThumbnailMaker::make(QFileInfo(path), 120, 147).image;
+    QCOMPARE(made.size(), expected);
+
+    // The toolkit's own reading of the tag, as a reference.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage reference = reader.read();
+    QCOMPARE(reference.size(), scene);
+    const QList<QRgb> madeColours = quarterCentres(made);
+    const QList<QRgb> referenceColours = quarterCentres(reference);
+    const QList<QColor> sceneColours = PhotoFixtures::quarterColours();
+    for (int q = 0; q < 4; ++q) {
+        QVERIFY2(near(madeColours.at(q), QColor(referenceColours.at(q))),
+                 qPrintable(QStringLiteral("quarter %1").arg(q)));
+        QVERIFY2(near(madeColours.at(q), sceneColours.at(q)),
+                 qPrintable(QStringLiteral("quarter %1").arg(q)));
+    }
 }
 
 QTEST_MAIN(TestThumbnailMaker)

@@ -60,6 +60,17 @@ QPointF drag(QGraphicsScene *scene, QGraphicsItem *item, const QList<QPointF> &m
     return at;
 }
 
+// A new photo first appears fitted to the windows; the numbers of these tests are worked out
+// for the plain placement instead: one photo pixel per template pixel, centred on the paper.
+void placeAtScaleOne(const Canvas &canvas, const QString &path)
+{
+    canvas.scene->setPhoto(path);
+    canvas.page()->scale = 1.0;
+    canvas.page()->imgLeftOff = -1.0;
+    canvas.page()->imgTopOff = -1.0;
+    canvas.frame()->rebuildImage(true);
+}
+
 QImage paintPaper(QGraphicsScene *scene)
 {
     QImage out(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -165,13 +176,17 @@ private slots:
         Canvas canvas(QSizeF(400, 565));
         canvas.scene->setTemplate(template2000);
         canvas.scene->setPhoto(photo1000);
+        const QPointF placed = canvas.frame()->photoOffset;
         drag(canvas.scene, canvas.frame(), {QPointF(40, -30)});
-        QCOMPARE(canvas.frame()->photoOffset, QPointF(140, 172));
+        QCOMPARE(canvas.frame()->photoOffset, placed + QPointF(40, -30));
         canvas.scene->setPhoto(patternPhoto);
         QCOMPARE(canvas.page()->imagePath, patternPhoto);
-        // 300 x 200 at 0.2 is 60 x 40, centred in 400 x 565.
-        QCOMPARE(canvas.frame()->photoOffset, QPointF(170, 262));
-        QCOMPARE(canvas.page()->imgLeftOff, 170 / 0.2 / 300);
+        // 300 x 200 just covering the 1600 x 2400 window: zoom 12 and a hundredth more,
+        // displayed 727 x 484 at 0.2, centred on the window's centre (200, 280).
+        QCOMPARE(canvas.page()->scale, 12.0 * 1.01);
+        QCOMPARE(canvas.frame()->displayedSize(), QSizeF(727, 484));
+        QCOMPARE(canvas.frame()->photoOffset, QPointF(200 - 363.5, 280 - 242));
+        QCOMPARE(canvas.page()->imgLeftOff, (200 - 363.5) / 0.2 / 12.12 / 300);
     }
 
     void unplacedPhotoCentredOnceFrameHasSize()
@@ -208,7 +223,7 @@ private slots:
     {
         Canvas canvas(QSizeF(400, 565));
         canvas.scene->setTemplate(template2000);
-        canvas.scene->setPhoto(photo1000);
+        placeAtScaleOne(canvas, photo1000);
         const QImage start = canvas.frame()->composite;
         canvas.scene->rotatePhoto(90);
         QCOMPARE(canvas.frame()->shownSize(), QSize(160, 200));
@@ -293,16 +308,19 @@ private slots:
         QCOMPARE(canvas.page()->scale, 1.0);
     }
 
-    void zoomKeepsCentrePixel()
+    void zoomKeepsWindowsCentrePixel()
     {
         Canvas canvas(QSizeF(400, 565));
         canvas.scene->setTemplate(template2000);
-        canvas.scene->setPhoto(photo1000);
+        placeAtScaleOne(canvas, photo1000);
         drag(canvas.scene, canvas.frame(), {QPointF(-35, 20)});
-        const QPointF before = canvas.frame()->centrePoint();
+        // The window's centre, (1000, 1400) in the template, is not the paper's.
+        const QPointF anchor = canvas.frame()->windowsCentre();
+        QCOMPARE(anchor, QPointF(200, 280));
+        const QPointF before = canvas.frame()->photoPointAt(anchor);
         canvas.scene->scalePhoto(2.0);
         QCOMPARE(canvas.page()->scale, 2.0);
-        const QPointF after = canvas.frame()->centrePoint();
+        const QPointF after = canvas.frame()->photoPointAt(anchor);
         QVERIFY(std::abs(after.x() - before.x()) < 1e-9);
         QVERIFY(std::abs(after.y() - before.y()) < 1e-9);
         QCOMPARE(canvas.frame()->displayedSize(), QSizeF(400, 320));
@@ -328,7 +346,7 @@ private slots:
         QFETCH(QPointF, moved);
         Canvas canvas(QSizeF(400, 565));
         canvas.scene->setTemplate(template2000);
-        canvas.scene->setPhoto(photo1000);
+        placeAtScaleOne(canvas, photo1000);
         TBPhotoEditViewItem *frame = canvas.frame();
         const QPointF start = frame->photoOffset;
         const QPointF end = drag(canvas.scene, frame, moves);
@@ -359,7 +377,7 @@ private slots:
         Canvas canvas(QSizeF(400, 565));
         const QString blue = TestImages::save(dir.path(), QStringLiteral("blue.png"),
                                               TestImages::solid(200, 150, Qt::blue));
-        canvas.scene->setPhoto(blue);
+        placeAtScaleOne(canvas, blue);
         TBPhotoEditViewItem *frame = canvas.frame();
         const QRect outline = QRectF(frame->photoOffset, QSizeF(frame->shownSize())).toRect();
         QCOMPARE(grayPixelsOn(paintPaper(canvas.scene), outline), 0);
@@ -380,7 +398,7 @@ private slots:
         Canvas canvas(QSizeF(100, 100));
         const QString photo = TestImages::save(dir.path(), QStringLiteral("wide.png"),
                                                TestImages::solid(300, 60, Qt::blue));
-        canvas.scene->setPhoto(photo);
+        placeAtScaleOne(canvas, photo);
         TBPhotoEditViewItem *frame = canvas.frame();
         QCOMPARE(frame->photoOffset, QPointF(-100, 20));
         QCOMPARE(frame->boundingRect(), QRectF(-100, 0, 300, 100));
@@ -770,7 +788,7 @@ private slots:
         {
             Canvas canvas(QSizeF(400, 565));
             canvas.scene->setTemplate(template2000);
-            canvas.scene->setPhoto(path);
+            placeAtScaleOne(canvas, path);
             TBPhotoEditViewItem *frame = canvas.frame();
             QCOMPARE(frame->photoImage.size(), QSize(6000, 6000));
             QCOMPARE(frame->photoImage.format(), QImage::Format_ARGB32_Premultiplied);

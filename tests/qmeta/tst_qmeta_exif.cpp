@@ -139,6 +139,8 @@ private slots:
     void unknownTagNotIndexed();
     void values_data();
     void values();
+    void orientation_data();
+    void orientation();
     void loopsEnd_data();
     void loopsEnd();
     void chainLoopLeavesRoomForSubDirectories();
@@ -297,6 +299,60 @@ void TestQmetaExif::values()
     qmeta::Jpeg jpeg(cameraFile(l));
     QVERIFY(jpeg.exif);
     QCOMPARE(jpeg.exif->value(tag), value);
+}
+
+void TestQmetaExif::orientation_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("expected");
+
+    for (bool big : {false, true}) {
+        Layout l;
+        l.bigEndian = big;
+        QTest::addRow("%s camera file, 6", big ? "MM" : "II") << cameraFile(l) << 6;
+    }
+    const auto ifd0Only = [](quint16 type, const QList<quint32> &values) {
+        return exifWith([&](TiffBuilder &t, int d) {
+            t.addNumbers(d, Orientation, TiffBuilder::Type(type), values);
+        });
+    };
+    for (int v = 1; v <= 8; ++v)
+        QTest::addRow("short %d", v) << ifd0Only(TiffBuilder::Short, {quint32(v)}) << v;
+    QTest::addRow("long 8") << ifd0Only(TiffBuilder::Long, {8}) << 8;
+    QTest::addRow("zero") << ifd0Only(TiffBuilder::Short, {0}) << 1;
+    QTest::addRow("nine") << ifd0Only(TiffBuilder::Short, {9}) << 1;
+    QTest::addRow("huge") << ifd0Only(TiffBuilder::Long, {0x10006}) << 1;
+    QTest::addRow("no value") << ifd0Only(TiffBuilder::Short, {}) << 1;
+
+    // A tag in IFD1 describes the thumbnail, not the picture.
+    {
+        TiffBuilder t(false);
+        const int ifd0 = t.addDirectory();
+        const int ifd1 = t.addDirectory();
+        t.addBytes(ifd0, Make, TiffBuilder::Ascii, QByteArray("Canon\0", 6));
+        t.chain(ifd0, ifd1);
+        t.addNumbers(ifd1, Orientation, TiffBuilder::Short, {8});
+        t.addThumbnail(ifd1, ThumbBytes);
+        QTest::addRow("only in IFD1")
+            << JpegBuilder::file({JpegBuilder::exifSegment(t.build())}) << 1;
+        t.addNumbers(ifd0, Orientation, TiffBuilder::Short, {3});
+        QTest::addRow("IFD0 and IFD1")
+            << JpegBuilder::file({JpegBuilder::exifSegment(t.build())}) << 3;
+    }
+    // The entry's value lies outside the EXIF block: nothing is read past it.
+    QTest::addRow("value out of block") << exifWith([](TiffBuilder &t, int d) {
+        t.addRaw(d, Orientation, TiffBuilder::Short, 4, 0x7FFFFFF0);
+    }) << 1;
+    QTest::addRow("no EXIF") << JpegBuilder::file({}) << 1;
+    QTest::addRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n", 8) << 1;
+}
+
+void TestQmetaExif::orientation()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, expected);
+    const qmeta::Jpeg jpeg(file);
+    QCOMPARE(jpeg.orientation(), expected);
 }
 
 void TestQmetaExif::loopsEnd_data()

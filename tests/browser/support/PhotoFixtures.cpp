@@ -164,27 +164,90 @@ QByteArray PhotoFixtures::encode(const QImage &image, const char *format, int qu
 }
 
 QByteArray PhotoFixtures::withExifThumbnail(const QByteArray &jpeg, const QImage &thumbnail,
-                                            bool bigEndian)
+                                            bool bigEndian, int orientation)
 {
     TiffBuilder t(bigEndian);
     const int ifd0 = t.addDirectory();
     const int exif = t.addDirectory();
-    const int ifd1 = t.addDirectory();
     t.addBytes(ifd0, 271, TiffBuilder::Ascii, QByteArray("Fixture Camera Works\0", 21));
     t.addBytes(ifd0, 272, TiffBuilder::Ascii, QByteArray("Model 12\0", 9));
-    t.addNumbers(ifd0, 274, TiffBuilder::Short, {1});
+    t.addNumbers(ifd0, 274, TiffBuilder::Short, {quint32(orientation)});
     t.addNumbers(ifd0, 282, TiffBuilder::Rational, {72, 1});
     t.addNumbers(ifd0, 283, TiffBuilder::Rational, {72, 1});
     t.addNumbers(ifd0, 296, TiffBuilder::Short, {2});
     t.addPointer(ifd0, 34665, exif);
-    t.chain(ifd0, ifd1);
     t.addBytes(exif, 36867, TiffBuilder::Ascii, QByteArray("2024:05:01 10:00:00\0", 20));
     t.addNumbers(exif, 33434, TiffBuilder::Rational, {1, 125});
     t.addNumbers(exif, 33437, TiffBuilder::Rational, {28, 10});
     t.addNumbers(exif, 34855, TiffBuilder::Short, {200});
-    t.addNumbers(ifd1, 259, TiffBuilder::Short, {6});
-    t.addThumbnail(ifd1, encode(thumbnail, "JPEG", 85));
+    if (!thumbnail.isNull()) {
+        const int ifd1 = t.addDirectory();
+        t.chain(ifd0, ifd1);
+        t.addNumbers(ifd1, 259, TiffBuilder::Short, {6});
+        t.addThumbnail(ifd1, encode(thumbnail, "JPEG", 85));
+    }
     return JpegBuilder::insertAfterSoi(jpeg, {JpegBuilder::exifSegment(t.build())});
+}
+
+QImage PhotoFixtures::storedAs(const QImage &upright, int orientation)
+{
+    const QImage u = upright.convertToFormat(QImage::Format_RGB32);
+    const int w = u.width();
+    const int h = u.height();
+    const bool sideways = orientation >= 5 && orientation <= 8;
+    QImage stored(sideways ? QSize(h, w) : QSize(w, h), QImage::Format_RGB32);
+    for (int y = 0; y < stored.height(); ++y) {
+        for (int x = 0; x < stored.width(); ++x) {
+            // The scene's pixel that the stored pixel (x, y) holds.
+            QPoint from(x, y);
+            switch (orientation) {
+            case 2: // first row at the top, first column on the right
+                from = QPoint(w - 1 - x, y);
+                break;
+            case 3: // first row at the bottom, first column on the right
+                from = QPoint(w - 1 - x, h - 1 - y);
+                break;
+            case 4: // first row at the bottom, first column on the left
+                from = QPoint(x, h - 1 - y);
+                break;
+            case 5: // first row on the left, first column at the top
+                from = QPoint(y, x);
+                break;
+            case 6: // first row on the right, first column at the top
+                from = QPoint(w - 1 - y, x);
+                break;
+            case 7: // first row on the right, first column at the bottom
+                from = QPoint(w - 1 - y, h - 1 - x);
+                break;
+            case 8: // first row on the left, first column at the bottom
+                from = QPoint(y, h - 1 - x);
+                break;
+            default:
+                break;
+            }
+            stored.setPixel(x, y, u.pixel(from));
+        }
+    }
+    return stored;
+}
+
+QList<QColor> PhotoFixtures::quarterColours()
+{
+    return {QColor(220, 30, 30), QColor(30, 200, 40), QColor(30, 60, 220), QColor(240, 220, 40)};
+}
+
+QImage PhotoFixtures::quarters(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const QList<QColor> colours = quarterColours();
+    const int halfW = size.width() / 2;
+    const int halfH = size.height() / 2;
+    QPainter p(&image);
+    p.fillRect(0, 0, halfW, halfH, colours.at(0));
+    p.fillRect(halfW, 0, size.width() - halfW, halfH, colours.at(1));
+    p.fillRect(0, halfH, halfW, size.height() - halfH, colours.at(2));
+    p.fillRect(halfW, halfH, size.width() - halfW, size.height() - halfH, colours.at(3));
+    return image;
 }
 
 QByteArray PhotoFixtures::blackPng(const QSize &size, bool colour)

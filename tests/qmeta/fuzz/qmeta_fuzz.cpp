@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else if (!jpeg.thumbnail().isEmpty()) {
         std::abort();
     }
+    const int orientation = jpeg.orientation();
+    if (orientation < 1 || orientation > 8)
+        std::abort();
 
     jpeg.readIptc();
     if (jpeg.iptc) {

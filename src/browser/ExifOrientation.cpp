@@ -1,0 +1,59 @@
+#include "ExifOrientation.h"
+
+#include "Jpeg.h"
+
+#include <QSize>
+#include <QString>
+#include <QTransform>
+
+namespace {
+
+QImage turned(const QImage &image, int degrees)
+{
+    // Quarter turns copy the pixels exactly; no resampling is involved.
+    return image.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
+}
+
+} // namespace
+
+int ExifOrientation::ofFile(const QString &path)
+{
+    const qmeta::Jpeg jpeg(path);
+    return jpeg.orientation();
+}
+
+bool ExifOrientation::swapsSides(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
+
+QSize ExifOrientation::uprightSize(const QSize &stored, int orientation)
+{
+    return swapsSides(orientation) ? stored.transposed() : stored;
+}
+
+QImage ExifOrientation::upright(QImage stored, int orientation)
+{
+    if (stored.isNull())
+        return stored;
+    switch (orientation) {
+    case 2:
+        return std::move(stored).mirrored(true, false);
+    case 3:
+        return std::move(stored).mirrored(true, true);
+    case 4:
+        return std::move(stored).mirrored(false, true);
+    case 5:
+        // Transposed: flipped top to bottom, then a quarter turn clockwise.
+        return turned(std::move(stored).mirrored(false, true), 90);
+    case 6:
+        return turned(stored, 90);
+    case 7:
+        // Transverse: mirrored left to right, then a quarter turn clockwise.
+        return turned(std::move(stored).mirrored(true, false), 90);
+    case 8:
+        return turned(stored, 270);
+    default:
+        return stored;
+    }
+}
