@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>A3+</source>
-        <translation>A3+</translation>
+        <translation>A3+‎</translation>
     </message>
     <message>
         <source>Select your template</source>

@@ -414,6 +414,54 @@ private slots:
         QTRY_COMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(next.leftPane->label_2->text(), QStringLiteral("Choose the size of the balloon"));
     }
+
+    // The panes are laid out by hand at fixed sizes: every translation must fit the label or
+    // button it is shown in, or the user sees it cut off.
+    void shippedTranslationsFitTheirWidgets()
+    {
+        const QDir shipped(QStringLiteral(TAMBLE_PROGRAM_DIR "/lang"));
+        QVERIFY(QDir().mkpath(QStringLiteral("lang")));
+        for (const QString &f : shipped.entryList({QStringLiteral("tambler_*.qm")}))
+            QVERIFY(QFile::copy(shipped.filePath(f), QStringLiteral("lang/") + f));
+        Tamble w;
+        QStringList cut;
+        for (QAction *language : std::as_const(w.langActions)) {
+            language->trigger();
+            const QList<QWidget *> shown = {w.leftPane->btnLang,
+                                            w.leftPane->label,
+                                            w.leftPane->label_2,
+                                            w.leftPane->btnA4Paper,
+                                            w.leftPane->btnA3Paper,
+                                            w.leftPane->label_3,
+                                            w.leftPane->label_4,
+                                            w.leftPane->btnBall,
+                                            w.leftPane->btnHeart,
+                                            w.leftPane->btnStar,
+                                            w.leftPane->label_5,
+                                            w.leftPane->label_6,
+                                            w.leftPane->btnPhoto,
+                                            w.bottomPane->prjPane->btnOpen,
+                                            w.bottomPane->prjPane->btnSave,
+                                            w.bottomPane->prjPane->btnPrint};
+            for (QWidget *widget : shown) {
+                const auto *button = qobject_cast<QPushButton *>(widget);
+                const QString text =
+                    button ? button->text() : qobject_cast<QLabel *>(widget)->text();
+                // A flat button's text may use its whole face; the language button's face
+                // also carries an icon and an arrow.
+                int room = widget->width();
+                if (widget == w.leftPane->btnLang)
+                    room = widget->width() - 2 * 26;
+                const int needed = widget->fontMetrics().horizontalAdvance(text);
+                if (needed > room)
+                    cut << QStringLiteral("%1: %2 (%3 > %4)")
+                               .arg(language->text(), text)
+                               .arg(needed)
+                               .arg(room);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
 };
 
 QTEST_MAIN(TestLanguages)
