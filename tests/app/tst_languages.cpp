@@ -380,6 +380,30 @@ private slots:
         QCOMPARE(w.leftPane->btnLang->geometry(), lang);
     }
 
+    void startsRightToLeftFromTheStoredLanguage()
+    {
+        writeGermanAndEnglish();
+        QVERIFY(writeTranslation(QStringLiteral("lang/tambler_iw.qm"),
+                                 {{"QGuiApplication", "QT_LAYOUT_DIRECTION", "RTL"}}));
+        RdAppCfg cfg;
+        cfg.setLastLanguage(QStringLiteral("Hebrew"), QStringLiteral("./lang/tambler_iw.qm"));
+        QVERIFY(cfg.save(QStringLiteral("appcfg.xml")));
+        {
+            Tamble w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(checkedText(w), QStringLiteral("Hebrew"));
+            QCOMPARE(w.leftPane->geometry().x(), w.width() - 2 - 242);
+            QCOMPARE(w.centPane->geometry().x(), 2);
+            QCOMPARE(w.titleBar->btnClose->geometry().x(), 10);
+            QCOMPARE(w.leftPane->btnLang->geometry().x(), w.leftPane->width() - 90 - 120);
+            chooseFromMenu(w, QStringLiteral("English"));
+        }
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
     void shippedTranslationsNameEachLanguageInItsOwnTongue()
     {
         const QDir shipped(QStringLiteral(TAMBLE_PROGRAM_DIR "/lang"));
