@@ -10,6 +10,11 @@ packages=(
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
     # run
     libarchive-tools fonts-dejavu-core
+    # scripts of the interface languages beyond DejaVu's Latin, Cyrillic, Arabic and Hebrew:
+    # Chinese, Japanese and Korean in one 1.5 MB font, Devanagari in a 76 kB one
+    fonts-wqy-microhei fonts-lohit-deva
+    # desktop integration: file type, desktop entry, default handler
+    shared-mime-info desktop-file-utils xdg-utils file libfile-mimeinfo-perl
     # test
     xvfb xauth poppler-utils
     # metadata fuzzing

@@ -8,13 +8,18 @@
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
+#include "TbPrjCtrlPane.h"
 #include "TbProjectArchive.h"
+#include "TbRtlPlacement.h"
 #include "TextViewItem.h"
 #include "TopInfoLabel.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -23,15 +28,26 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
 QString projectFile(const QString &name)
 {
     return QDir(TbPaths::projectDir()).filePath(name);
+}
+
+const QString LanguageFolder = QStringLiteral("./lang/");
+
+// The one translation installed in the application; its parent is the main window.
+QPointer<QTranslator> &installedTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
 }
 
 // Scratch files beside the project folder, on the same file system, so that renames
@@ -48,6 +64,8 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
 {
     setupUi();
     setWindowFlags(Qt::FramelessWindowHint);
+    // Before the design control pane, which lists the language actions in its menu.
+    buildLanguageMenu();
 
     deleteAction = new QAction(tr("Delete"), this);
     deleteAction->setShortcuts(QKeySequence::Delete);
@@ -75,7 +93,22 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     leftEdge = new FrameBar(true, this, this);
     rightEdge = new FrameBar(false, this, this);
 
+    // The panes place their children by hand; right-to-left languages mirror them. The
+    // edge bars stay on the sides they resize.
+    for (QWidget *pane : {static_cast<QWidget *>(titleBar), static_cast<QWidget *>(leftPane),
+                          static_cast<QWidget *>(bottomPane->prjPane)})
+        TbRtlPlacement::install(pane);
+    TbRtlPlacement::install(this, {leftEdge, rightEdge});
+
     appCfg.load(TbPaths::appConfigFile());
+
+    QString langName;
+    QString langPath;
+    appCfg.getLastLanguage(langName, langPath);
+    if (langName.isEmpty())
+        langName = tr("English");
+    applyLanguage(langName, langPath);
+    checkLanguageAction(langName);
 
     // Centre on the whole desktop (all screens), not on the available area.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -328,7 +361,7 @@ void Tamble::OnPrint()
 void Tamble::OnOpen()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open the project file"), QString(),
-                                                      QStringLiteral("Tamble File(*.tb)"));
+                                                      tr("Tamble File(*.tb)"));
     if (path.isEmpty())
         return;
     if (!openProject(path))
@@ -341,8 +374,7 @@ void Tamble::OnOpen()
 void Tamble::OnSave()
 {
     if (projectPath.isEmpty()) {
-        QFileDialog dialog(this, tr("Save the project file"), QString(),
-                           QStringLiteral("Tamble File(*.tb)"));
+        QFileDialog dialog(this, tr("Save the project file"), QString(), tr("Tamble File(*.tb)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("tb"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -380,7 +412,123 @@ bool Tamble::saveProject()
 
 void Tamble::OnLangchg()
 {
-    // Switching languages comes with the translations.
+    int index = -1;
+    for (int i = 0; i < langActions.size(); ++i) {
+        if (langActions.at(i)->isChecked()) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return;
+    // The name is taken in the language shown until now; that is the name stored.
+    QString name;
+    languageName(langCodes.at(index), name);
+    QString path;
+    applyLanguage(name, path);
+    appCfg.setLastLanguage(name, path);
+}
+
+bool Tamble::languageName(const QString &code, QString &name)
+{
+    for (const TbLanguageTable::Language &language : TbLanguageTable::languages()) {
+        if (language.codes.contains(code)) {
+            name = tr(language.name);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Tamble::languageFile(const QString &name, QString &file)
+{
+    for (const TbLanguageTable::Language &language : TbLanguageTable::languages()) {
+        if (tr(language.name) == name) {
+            file = language.file;
+            break;
+        }
+    }
+    return true;
+}
+
+void Tamble::buildLanguageMenu()
+{
+    const QFileInfoList entries = QDir(LanguageFolder).entryInfoList();
+    if (entries.isEmpty())
+        return;
+    delete langGroup;
+    langGroup = new QActionGroup(this);
+    langCodes.clear();
+    langActions.clear();
+    for (const QFileInfo &entry : entries) {
+        const QString code = TbLanguageTable::codeOfFile(entry);
+        QString name;
+        if (code.isEmpty() || !languageName(code, name))
+            continue;
+        auto *action = new QAction(name, this);
+        action->setStatusTip(name);
+        action->setCheckable(true);
+        langActions.append(action);
+        langCodes.append(code);
+        langGroup->addAction(action);
+        if (name == tr("English"))
+            action->setChecked(true);
+        connect(action, &QAction::triggered, this, &Tamble::OnLangchg);
+    }
+}
+
+void Tamble::applyLanguage(const QString &name, QString &path)
+{
+    // A stored path comes from a file the user can edit: a path that leads out of the
+    // program's translations is not loaded, and the name decides instead.
+    if (!path.isEmpty() && !TbLanguageTable::isInsideFolder(path, LanguageFolder))
+        path.clear();
+    if (path.isEmpty()) {
+        QString file;
+        languageFile(name, file);
+        path = LanguageFolder + file;
+    }
+
+    QPointer<QTranslator> &translator = installedTranslator();
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    translator = new QTranslator(this);
+    // A file that does not load leaves the source texts, English.
+    (void)translator->load(path);
+    QCoreApplication::installTranslator(translator);
+
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    QApplication::setFont(font);
+
+    retranslateLanguageActions();
+    leftPane->retranslate();
+    bottomPane->retranslate();
+    titleBar->retranslate();
+}
+
+void Tamble::checkLanguageAction(const QString &name)
+{
+    for (int i = 0; i < langActions.size() && i < langCodes.size(); ++i) {
+        QString shown;
+        if (languageName(langCodes.at(i), shown) && shown == name) {
+            langActions.at(i)->setChecked(true);
+            return;
+        }
+    }
+}
+
+void Tamble::retranslateLanguageActions()
+{
+    for (int i = 0; i < langActions.size() && i < langCodes.size(); ++i) {
+        QString name;
+        if (!languageName(langCodes.at(i), name))
+            continue;
+        langActions.at(i)->setText(name);
+        langActions.at(i)->setStatusTip(name);
+    }
 }
 
 void Tamble::OnDelete()

@@ -52,6 +52,17 @@ public:
     void setTextHtml(const QString &html) override;
     void photoZoomChanged(double scale, double pixelsPerInch) override;
 
+    // Interface languages: the translation files in "lang" become checkable actions, which
+    // the design control pane shows as its language menu.
+    bool languageName(const QString &code, QString &name);
+    bool languageFile(const QString &name, QString &file);
+    void buildLanguageMenu();
+    // Installs the translation at `path`, or the one for `name` when `path` is empty; only
+    // files inside the program's "lang" folder are loaded. `path` gets the file used.
+    void applyLanguage(const QString &name, QString &path);
+    void checkLanguageAction(const QString &name);
+    void retranslateLanguageActions();
+
     // The template folder of a balloon size and style; empty for a style outside 0..2.
     static QString templateFolder(int frameSize, int frameStyleIndex);
 

@@ -13,4 +13,18 @@ public:
     // The project path as an absolute path, resolved against the folder the program was
     // started from; empty stays empty.
     static QString resolveArgument(const QString &argument, const QString &startDir);
+
+    // Where the user's own files go. A program folder this user may write to (a build, a
+    // portable copy) keeps them beside the program, as always; an installed program's
+    // folder belongs to root and is shared, so each user gets folders of their own under
+    // the XDG data and configuration homes. Empty means the working directory.
+    struct UserFolders
+    {
+        QString data;
+        QString config;
+    };
+    static UserFolders userFolders(bool programDirWritable, const QString &dataHome,
+                                   const QString &configHome);
+    // Decides for the program folder given, creates the folders and hands them to TbPaths.
+    static void chooseUserFolders(const QString &programDir);
 };

@@ -42,10 +42,7 @@ TopInfoLabel::TopInfoLabel(QWidget *parent, Tamble *mainWnd)
     btnMax = makeButton(QStringLiteral("max_btn.png"), QStringLiteral("max_btn_hover.png"));
     btnRestore = makeButton(QStringLiteral("max_btn.png"), QStringLiteral("max_btn_hover.png"));
     btnClose = makeButton(QStringLiteral("close_btn.png"), QStringLiteral("close_btn_hover.png"));
-    btnMin->setToolTip(tr("Minimize"));
-    btnMax->setToolTip(tr("Maximize"));
-    btnRestore->setToolTip(tr("Restore"));
-    btnClose->setToolTip(tr("Close"));
+    retranslate();
 
     const bool maximized = mainWnd->isMaximized();
     btnRestore->setVisible(maximized);
@@ -136,6 +133,16 @@ void TopInfoLabel::mouseDoubleClickEvent(QMouseEvent *)
     mainWnd->move(mainWnd->normalGeometry.topLeft());
     mainWnd->resize(mainWnd->normalGeometry.size());
     OnRestore();
+}
+
+void TopInfoLabel::retranslate()
+{
+    if (!btnMin)
+        return;
+    btnMin->setToolTip(tr("Minimize"));
+    btnMax->setToolTip(tr("Maximize"));
+    btnRestore->setToolTip(tr("Restore"));
+    btnClose->setToolTip(tr("Close"));
 }
 
 void TopInfoLabel::resizeEvent(QResizeEvent *event)

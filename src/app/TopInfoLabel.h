@@ -14,6 +14,9 @@ class TopInfoLabel : public QLabel
 public:
     TopInfoLabel(QWidget *parent, Tamble *mainWnd);
 
+    // The buttons' tool tips in the language now installed.
+    void retranslate();
+
     Tamble *mainWnd = nullptr;
     bool dragging = false;
     int lastX = 0;

@@ -1,4 +1,5 @@
 #include "Tamble.h"
+#include "TbFileType.h"
 #include "TbStartup.h"
 
 #include <QApplication>
@@ -20,7 +21,10 @@ int main(int argc, char *argv[])
     const QString project =
         args.size() >= 2 ? TbStartup::resolveArgument(args.at(1), QDir::currentPath()) : QString();
 
-    QDir::setCurrent(TbStartup::programDir(QApplication::applicationFilePath()));
+    const QString programDir = TbStartup::programDir(QApplication::applicationFilePath());
+    QDir::setCurrent(programDir);
+    TbStartup::chooseUserFolders(programDir);
+    TbFileType::registerFileType();
 
     Tamble window;
     window.setWindowIcon(QIcon(QStringLiteral("Resources/images/AppIcon.ico")));

@@ -10,6 +10,12 @@ QString &userFolder()
     return dir;
 }
 
+QString &configFolder()
+{
+    static QString dir;
+    return dir;
+}
+
 QString &projectFolder()
 {
     static QString dir;
@@ -22,6 +28,12 @@ QString inUserDir(const QString &name)
     return dir.isEmpty() ? name : QDir(dir).filePath(name);
 }
 
+QString inConfigDir(const QString &name)
+{
+    const QString &dir = configFolder();
+    return dir.isEmpty() ? inUserDir(name) : QDir(dir).filePath(name);
+}
+
 } // namespace
 
 QString TbPaths::userDir()
@@ -32,6 +44,16 @@ QString TbPaths::userDir()
 void TbPaths::setUserDir(const QString &dir)
 {
     userFolder() = dir;
+}
+
+QString TbPaths::configDir()
+{
+    return configFolder();
+}
+
+void TbPaths::setConfigDir(const QString &dir)
+{
+    configFolder() = dir;
 }
 
 QString TbPaths::projectDir()
@@ -47,12 +69,12 @@ void TbPaths::setProjectDir(const QString &dir)
 
 QString TbPaths::appConfigFile()
 {
-    return inUserDir(QStringLiteral("appcfg.xml"));
+    return inConfigDir(QStringLiteral("appcfg.xml"));
 }
 
 QString TbPaths::printerConfigFile()
 {
-    return inUserDir(QStringLiteral("printcfg.ini"));
+    return inConfigDir(QStringLiteral("printcfg.ini"));
 }
 
 QString TbPaths::localPath(const QString &stored)

@@ -14,6 +14,11 @@ public:
     // always written them.
     static QString userDir();
     static void setUserDir(const QString &dir);
+    // Where the configuration files lie when they are kept apart from the user's other
+    // files (an installed program uses the user's configuration folder); empty means the
+    // user folder.
+    static QString configDir();
+    static void setConfigDir(const QString &dir);
 
     // The folder whose files a design uses and a project file carries. Normally the user
     // folder's "prj"; a headless export points it at a folder of its own.

@@ -1,4 +1,5 @@
-// Which folder the program works in and which project file a command line means.
+// Which folder the program works in, where the user's files go and which project file a
+// command line means.
 
 #include "TbStartup.h"
 
@@ -54,6 +55,38 @@ private slots:
         QFETCH(QString, exe);
         QFETCH(QString, dir);
         QCOMPARE(TbStartup::programDir(exe), dir);
+    }
+
+    void userFolders_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("dataHome");
+        QTest::addColumn<QString>("configHome");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("config");
+        QTest::newRow("writable program folder keeps them beside the program")
+            << true << "/home/anna/.local/share"
+            << "/home/anna/.config"
+            << ""
+            << "";
+        QTest::newRow("installed: the user's own folders") << false << "/home/anna/.local/share"
+                                                           << "/home/anna/.config"
+                                                           << "/home/anna/.local/share/tamble"
+                                                           << "/home/anna/.config/tamble";
+        QTest::newRow("no home to go to") << false << ""
+                                          << ""
+                                          << ""
+                                          << "";
+    }
+    void userFolders()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QString, dataHome);
+        QFETCH(QString, configHome);
+        const TbStartup::UserFolders folders =
+            TbStartup::userFolders(writable, dataHome, configHome);
+        QTEST(folders.data, "data");
+        QTEST(folders.config, "config");
     }
 };
 

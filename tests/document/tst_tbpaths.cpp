@@ -12,6 +12,7 @@ private slots:
     void cleanup()
     {
         TbPaths::setUserDir(QString());
+        TbPaths::setConfigDir(QString());
         TbPaths::setProjectDir(QString());
     }
 
@@ -69,22 +70,32 @@ private slots:
     void userFiles_data()
     {
         QTest::addColumn<QString>("userDir");
+        QTest::addColumn<QString>("configDir");
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("appConfig");
         QTest::addColumn<QString>("printerConfig");
         QTest::newRow("program folder") << ""
+                                        << ""
                                         << "prj"
                                         << "appcfg.xml"
                                         << "printcfg.ini";
         QTest::newRow("user folder") << "/u/t"
+                                     << ""
                                      << "/u/t/prj"
                                      << "/u/t/appcfg.xml"
                                      << "/u/t/printcfg.ini";
+        QTest::newRow("data and configuration apart") << "/u/.local/share/tamble"
+                                                      << "/u/.config/tamble"
+                                                      << "/u/.local/share/tamble/prj"
+                                                      << "/u/.config/tamble/appcfg.xml"
+                                                      << "/u/.config/tamble/printcfg.ini";
     }
     void userFiles()
     {
         QFETCH(QString, userDir);
+        QFETCH(QString, configDir);
         TbPaths::setUserDir(userDir);
+        TbPaths::setConfigDir(configDir);
         QTEST(TbPaths::projectDir(), "project");
         QTEST(TbPaths::appConfigFile(), "appConfig");
         QTEST(TbPaths::printerConfigFile(), "printerConfig");
