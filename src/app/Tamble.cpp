@@ -1,6 +1,7 @@
 #include "Tamble.h"
 
 #include "FrameBar.h"
+#include "MyEditBox.h"
 #include "RdPageItm.h"
 #include "RdTambleDoc.h"
 #include "RdTextItm.h"
@@ -11,6 +12,7 @@
 #include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
 #include "TbProjectArchive.h"
+#include "TextEdit.h"
 #include "TextViewItem.h"
 #include "TopInfoLabel.h"
 
@@ -252,6 +254,8 @@ void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
         return;
     }
     bottomPane->showTextEditor(0, record->content, record->enableShadow);
+    if (bottomPane->textEditor)
+        bottomPane->textEditor->setAlignType(record->alignType);
 }
 
 void Tamble::storeTextGeometry(const QRectF &rect)
@@ -282,6 +286,12 @@ void Tamble::setTextVAlign(int code)
 void Tamble::setTextHtml(const QString &html)
 {
     centPane->setTextHtml(html);
+}
+
+void Tamble::focusTextEditor()
+{
+    if (bottomPane->textEditor)
+        bottomPane->textEditor->editBox->setFocus(Qt::OtherFocusReason);
 }
 
 void Tamble::OnClose()

@@ -50,6 +50,7 @@ public:
     void setTextHAlign(int code) override;
     void setTextVAlign(int code) override;
     void setTextHtml(const QString &html) override;
+    void focusTextEditor() override;
 
     // The template folder of a balloon size and style; empty for a style outside 0..2.
     static QString templateFolder(int frameSize, int frameStyleIndex);

@@ -260,8 +260,11 @@ void TBLeftCtrlPane::showPhotoScale(double scale)
 
 void TBLeftCtrlPane::OnAddText()
 {
-    if (mainWindow && mainWindow->centralPane())
+    if (mainWindow && mainWindow->centralPane()) {
         mainWindow->centralPane()->addText();
+        // Typing goes to the new caption, not to this button.
+        mainWindow->focusTextEditor();
+    }
 }
 
 void TBLeftCtrlPane::OnPhoto()

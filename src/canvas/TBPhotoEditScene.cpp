@@ -5,6 +5,7 @@
 #include "RdTextItm.h"
 #include "TamblePaper.h"
 #include "TbDesignHost.h"
+#include "TbPaperShape.h"
 #include "TBPhotoEditViewItem.h"
 #include "TbUnitCast.h"
 #include "TextViewItem.h"
@@ -18,11 +19,7 @@
 #include <limits>
 
 namespace {
-// Width-to-height ratios of the two papers.
-constexpr double A4Ratio = 8.27 / 11.69;
-constexpr double A3PlusRatio = 1296.0 / 1575.0;
-// Text is drawn at a font scale of the paper height over this many units.
-constexpr double UnitPaperHeight = 800.0;
+using TbPaperShape::UnitPaperHeight;
 constexpr double PaperShadowOffset = 3.5;
 constexpr double PaperShadowBlur = 10.0;
 constexpr qreal FrameZ = 1;
@@ -111,12 +108,8 @@ void TBPhotoEditScene::selectItems(TBPhotoEditViewItem *frame, TextViewItem *tex
 
 QRectF TBPhotoEditScene::fitPaper(const QRectF &sceneRect, int paperSize)
 {
-    double ratio = 0.0;
-    if (paperSize == 0)
-        ratio = A4Ratio;
-    else if (paperSize == 1)
-        ratio = A3PlusRatio;
-    else
+    const double ratio = TbPaperShape::ratio(paperSize);
+    if (!(ratio > 0.0))
         return sceneRect;
 
     const double x = sceneRect.x();
@@ -171,6 +164,7 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
         item->setSize(tbTruncatedUnits(w * pos.width), tbTruncatedUnits(h * pos.height));
         item->loadFromModel();
         item->setTextScale(h / UnitPaperHeight);
+        item->setLineLength(lineLengthOf(text));
     }
 
     if (paperBackground)
@@ -332,8 +326,12 @@ void TBPhotoEditScene::addTextView(RdTextItm *m)
     item->setHtml(m->content);
     item->setShadow(m->enableShadow);
     addItem(item);
-    item->setTextScale(h / UnitPaperHeight);
     const PaperPos &pos = m->posInPrintPaper;
+    // The box takes the caption's stored size at once, as every later layout gives it:
+    // the canvas shows the caption as it is stored and printed.
+    item->setSize(tbTruncatedUnits(w * pos.width), tbTruncatedUnits(h * pos.height));
+    item->setTextScale(h / UnitPaperHeight);
+    item->setLineLength(lineLengthOf(m));
     item->setPos(tbTruncatedUnits(x + w * pos.x + pos.margins.left),
                  tbTruncatedUnits(y + h * pos.y + pos.margins.top));
     item->setZValue(AddedTextZ);
@@ -393,6 +391,17 @@ void TBPhotoEditScene::storeTextGeometry(const QRectF &r)
     pos.y = (r.y() - paperRect.y()) / paperRect.height();
     pos.width = r.width() / paperRect.width();
     pos.height = r.height() / paperRect.height();
+    // The lines follow the stored width, as they will on paper.
+    if (m->viewItem)
+        m->viewItem->setLineLength(lineLengthOf(m));
+}
+
+double TBPhotoEditScene::lineLengthOf(const RdTextItm *m) const
+{
+    const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (!m || !doc)
+        return 0.0;
+    return TbPaperShape::captionLineLength(m->posInPrintPaper.width, doc->paperSize, paperRect);
 }
 
 void TBPhotoEditScene::storeTextGeometryAndAngle(const QRectF &r, double angle)

@@ -61,5 +61,6 @@ private:
     TamblePaper *currentPaper() const;
     TBPhotoEditViewItem *frameItem() const;
     RdTextItm *currentTextModel() const;
+    double lineLengthOf(const RdTextItm *m) const;
     void report();
 };
