@@ -25,9 +25,11 @@
 namespace {
 constexpr int StartPointSize = 22;
 constexpr int ColorSwatchSide = 16;
-// Wide enough for common family names; the whole tool bar must fit the bottom pane of the
-// smallest window.
-constexpr int FontComboLength = 12;
+// The whole bar must fit the bottom pane of the smallest window (602 pixels), also where
+// the platform shows the texts of Color and Shadow beside their icons: small icons, and a
+// font box wide enough for common family names.
+constexpr int ToolIconSide = 16;
+constexpr int FontComboEms = 11;
 
 // Horizontal codes in the upper half of the alignment word, vertical in the lower.
 constexpr int AlignLeftCode = 0x10000;
@@ -95,6 +97,7 @@ void TextEdit::setupTextActions()
     // The bar fills the narrow bottom pane; dragged out it would float over the design.
     tb->setMovable(false);
     tb->setFloatable(false);
+    tb->setIconSize(QSize(ToolIconSide, ToolIconSide));
 
     colorAction = new QAction(tr("&Color..."), this);
     connect(colorAction, &QAction::triggered, this, &TextEdit::textColor);
@@ -102,8 +105,8 @@ void TextEdit::setupTextActions()
     showColorState(Qt::black);
 
     fontCombo = new QFontComboBox(tb);
-    fontCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    fontCombo->setMinimumContentsLength(FontComboLength);
+    fontCombo->setMaximumWidth(fontCombo->fontMetrics().horizontalAdvance(QLatin1Char('m')) *
+                               FontComboEms);
     tb->addWidget(fontCombo);
     connect(fontCombo, &QComboBox::textActivated, this, &TextEdit::textFamily);
 

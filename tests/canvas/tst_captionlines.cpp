@@ -146,7 +146,10 @@ private slots:
             caption->posInPrintPaper.width = width;
             caption->posInPrintPaper.height = 0.6;
 
-            // The print scene on the page the print job sets up, rendered into a PDF.
+            // The print scene on the page the print job sets up, rendered into a PDF. Without
+            // the frame: its page-sized picture would only make the PDF slow to write.
+            const QList<RdPageItm *> frame = host.doc.paper->pageItems;
+            host.doc.paper->setPageItems({});
             const QString pdf =
                 dir.filePath(QStringLiteral("%1-%2.pdf").arg(QTest::currentDataTag()).arg(paper));
             QPrinter printer(QPrinter::ScreenResolution);
@@ -167,6 +170,7 @@ private slots:
                         .bottom() < print.sceneRect().bottom());
 
             QCOMPARE(pdfLines(pdf), expected);
+            host.doc.paper->setPageItems(frame);
 
             for (const QSizeF &size : CanvasSizes) {
                 TBPhotoEditScene canvas(QRectF(QPointF(0, 0), size), &host, nullptr);
