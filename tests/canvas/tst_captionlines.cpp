@@ -146,30 +146,39 @@ private slots:
             caption->posInPrintPaper.width = width;
             caption->posInPrintPaper.height = 0.6;
 
-            // The print scene on the page the print job sets up, rendered into a PDF. Without
-            // the frame: its page-sized picture would only make the PDF slow to write.
+            // The print scene on the page the print job sets up, rendered into a PDF; also
+            // on a printer at its own resolution. Without the frame: its page-sized picture
+            // would only make the PDFs slow to write.
             const QList<RdPageItm *> frame = host.doc.paper->pageItems;
             host.doc.paper->setPageItems({});
-            const QString pdf =
-                dir.filePath(QStringLiteral("%1-%2.pdf").arg(QTest::currentDataTag()).arg(paper));
-            QPrinter printer(QPrinter::ScreenResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            printer.setPageSize(QPageSize(PaperInches[paper], QPageSize::Inch));
-            printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-            TBPhotoPrintScene print(printer.pageRect(QPrinter::DevicePixel), &host, nullptr);
-            print.printPaper(&printer, new QPainter(&printer), PaperSpec());
-            const TextViewItem *printed = printedCaption(print);
-            QVERIFY(printed);
-            const QStringList expected = linesOf(printed);
-            QVERIFY2(expected.size() >= 2, qPrintable(expected.join(QLatin1Char('|'))));
-            // All of it lies on the page.
-            QVERIFY(printed
-                        ->mapRectToScene(
-                            printed->textItem->mapRectToParent(printed->textItem->boundingRect()))
-                        .bottom() < print.sceneRect().bottom());
-
-            QCOMPARE(pdfLines(pdf), expected);
+            QStringList expected;
+            for (QPrinter::PrinterMode mode :
+                 {QPrinter::ScreenResolution, QPrinter::HighResolution}) {
+                const QString pdf = dir.filePath(QStringLiteral("%1-%2-%3.pdf")
+                                                     .arg(QTest::currentDataTag())
+                                                     .arg(paper)
+                                                     .arg(mode));
+                QPrinter printer(mode);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                printer.setPageSize(QPageSize(PaperInches[paper], QPageSize::Inch));
+                printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+                TBPhotoPrintScene print(printer.pageRect(QPrinter::DevicePixel), &host, nullptr);
+                print.printPaper(&printer, new QPainter(&printer), PaperSpec());
+                const TextViewItem *printed = printedCaption(print);
+                QVERIFY(printed);
+                const QStringList lines = linesOf(printed);
+                if (expected.isEmpty())
+                    expected = lines;
+                QCOMPARE(lines, expected);
+                QVERIFY2(expected.size() >= 2, qPrintable(expected.join(QLatin1Char('|'))));
+                // All of it lies on the page.
+                const QGraphicsTextItem *text = printed->textItem;
+                QVERIFY(
+                    printed->mapRectToScene(text->mapRectToParent(text->boundingRect())).bottom() <
+                    print.sceneRect().bottom());
+                QCOMPARE(pdfLines(pdf), expected);
+            }
             host.doc.paper->setPageItems(frame);
 
             for (const QSizeF &size : CanvasSizes) {
