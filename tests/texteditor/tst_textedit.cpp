@@ -604,14 +604,15 @@ private slots:
         QVERIFY(e.active);
         e.edit.editBox->setFocus();
         // Tab leaves the text field and visits every control of the tool bar in order.
-        QList<QWidget *> visited;
-        for (int i = 0; i < 13; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget();
-        }
         QList<QWidget *> expected;
         for (QAction *a : e.bar()->actions())
             expected << e.bar()->widgetForAction(a);
+        QCOMPARE(expected.size(), 13);
+        QList<QWidget *> visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
         // The combo boxes take the focus on their line edits' behalf.
         QCOMPARE(visited.size(), expected.size());
         for (int i = 0; i < visited.size(); ++i)
