@@ -1,6 +1,7 @@
 #include "Tamble.h"
 
 #include "FrameBar.h"
+#include "MyEditBox.h"
 #include "RdPageItm.h"
 #include "RdTambleDoc.h"
 #include "RdTextItm.h"
@@ -14,6 +15,7 @@
 #include "TbPrjCtrlPane.h"
 #include "TbProjectArchive.h"
 #include "TbRtlPlacement.h"
+#include "TextEdit.h"
 #include "TextViewItem.h"
 #include "TopInfoLabel.h"
 
@@ -285,6 +287,8 @@ void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
         return;
     }
     bottomPane->showTextEditor(0, record->content, record->enableShadow);
+    if (bottomPane->textEditor)
+        bottomPane->textEditor->setAlignType(record->alignType);
 }
 
 void Tamble::storeTextGeometry(const QRectF &rect)
@@ -323,6 +327,12 @@ void Tamble::photoZoomChanged(double scale, double pixelsPerInch)
         return;
     leftPane->showPhotoScale(scale);
     leftPane->showPrintResolution(pixelsPerInch);
+}
+
+void Tamble::focusTextEditor()
+{
+    if (bottomPane->textEditor)
+        bottomPane->textEditor->editBox->setFocus(Qt::OtherFocusReason);
 }
 
 void Tamble::OnClose()

@@ -50,6 +50,7 @@ public:
     void setTextHAlign(int code) override;
     void setTextVAlign(int code) override;
     void setTextHtml(const QString &html) override;
+    void focusTextEditor() override;
     void photoZoomChanged(double scale, double pixelsPerInch) override;
 
     // Interface languages: the translation files in "lang" become checkable actions, which

@@ -272,8 +272,11 @@ void TBLeftCtrlPane::showPrintResolution(double pixelsPerInch)
 
 void TBLeftCtrlPane::OnAddText()
 {
-    if (mainWindow && mainWindow->centralPane())
+    if (mainWindow && mainWindow->centralPane()) {
         mainWindow->centralPane()->addText();
+        // Typing goes to the new caption, not to this button.
+        mainWindow->focusTextEditor();
+    }
 }
 
 void TBLeftCtrlPane::OnPhoto()

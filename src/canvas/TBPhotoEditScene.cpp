@@ -6,6 +6,7 @@
 #include "TamblePaper.h"
 #include "TbDesignHost.h"
 #include "TBLeftCtrlPane.h"
+#include "TbPaperShape.h"
 #include "TBPhotoEditViewItem.h"
 #include "TbUnitCast.h"
 #include "TbWheelBurst.h"
@@ -20,9 +21,6 @@
 #include <limits>
 
 namespace {
-// Width-to-height ratios of the two papers.
-constexpr double A4Ratio = 8.27 / 11.69;
-constexpr double A3PlusRatio = 1296.0 / 1575.0;
 // Widths of the two papers as printed, in inches.
 constexpr double A4WidthInches = 8.27;
 constexpr double A3PlusWidthInches = 12.958;
@@ -31,8 +29,7 @@ constexpr double WheelNotchZoom = 1.1;
 constexpr double WheelNotch = 120.0;
 // The zoom slider's last position: the wheel zooms in no further than the slider can show.
 constexpr int SliderEnd = 500;
-// Text is drawn at a font scale of the paper height over this many units.
-constexpr double UnitPaperHeight = 800.0;
+using TbPaperShape::UnitPaperHeight;
 constexpr double PaperShadowOffset = 3.5;
 constexpr double PaperShadowBlur = 10.0;
 constexpr qreal FrameZ = 1;
@@ -132,12 +129,8 @@ void TBPhotoEditScene::selectItems(TBPhotoEditViewItem *frame, TextViewItem *tex
 
 QRectF TBPhotoEditScene::fitPaper(const QRectF &sceneRect, int paperSize)
 {
-    double ratio = 0.0;
-    if (paperSize == 0)
-        ratio = A4Ratio;
-    else if (paperSize == 1)
-        ratio = A3PlusRatio;
-    else
+    const double ratio = TbPaperShape::ratio(paperSize);
+    if (!(ratio > 0.0))
         return sceneRect;
 
     const double x = sceneRect.x();
@@ -202,6 +195,7 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
         item->setSize(tbTruncatedUnits(w * pos.width), tbTruncatedUnits(h * pos.height));
         item->loadFromModel();
         item->setTextScale(h / UnitPaperHeight);
+        item->setLineLength(lineLengthOf(text));
     }
 
     if (paperBackground)
@@ -426,8 +420,12 @@ void TBPhotoEditScene::addTextView(RdTextItm *m)
     item->setHtml(m->content);
     item->setShadow(m->enableShadow);
     addItem(item);
-    item->setTextScale(h / UnitPaperHeight);
     const PaperPos &pos = m->posInPrintPaper;
+    // The box takes the caption's stored size at once, as every later layout gives it:
+    // the canvas shows the caption as it is stored and printed.
+    item->setSize(tbTruncatedUnits(w * pos.width), tbTruncatedUnits(h * pos.height));
+    item->setTextScale(h / UnitPaperHeight);
+    item->setLineLength(lineLengthOf(m));
     item->setPos(tbTruncatedUnits(x + w * pos.x + pos.margins.left),
                  tbTruncatedUnits(y + h * pos.y + pos.margins.top));
     item->setZValue(AddedTextZ);
@@ -487,6 +485,17 @@ void TBPhotoEditScene::storeTextGeometry(const QRectF &r)
     pos.y = (r.y() - paperRect.y()) / paperRect.height();
     pos.width = r.width() / paperRect.width();
     pos.height = r.height() / paperRect.height();
+    // The lines follow the stored width, as they will on paper.
+    if (m->viewItem)
+        m->viewItem->setLineLength(lineLengthOf(m));
+}
+
+double TBPhotoEditScene::lineLengthOf(const RdTextItm *m) const
+{
+    const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (!m || !doc)
+        return 0.0;
+    return TbPaperShape::captionLineLength(m->posInPrintPaper.width, doc->paperSize, paperRect);
 }
 
 void TBPhotoEditScene::storeTextGeometryAndAngle(const QRectF &r, double angle)

@@ -68,6 +68,7 @@ private:
     TamblePaper *currentPaper() const;
     TBPhotoEditViewItem *frameItem() const;
     RdTextItm *currentTextModel() const;
+    double lineLengthOf(const RdTextItm *m) const;
     void report();
     bool zoomRefused(const TBPhotoEditViewItem *frame, double scale) const;
     bool zoomPhoto(TBPhotoEditViewItem *frame, double scale, const QPointF &anchor);

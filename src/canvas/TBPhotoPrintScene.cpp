@@ -5,6 +5,7 @@
 #include "RdTextItm.h"
 #include "TamblePaper.h"
 #include "TbDesignHost.h"
+#include "TbPaperShape.h"
 #include "TBPhotoEditViewItem.h"
 #include "TbUnitCast.h"
 #include "TextViewItem.h"
@@ -19,7 +20,7 @@
 namespace {
 constexpr double OffsetXThreshold = 0.00001;
 constexpr double OffsetYThreshold = 0.0001;
-constexpr double UnitPaperHeight = 800.0;
+using TbPaperShape::UnitPaperHeight;
 // Finer than this no printer shows a photo, and a page composed finer costs memory.
 constexpr double MaxPrintPpi = 300.0;
 
@@ -139,5 +140,7 @@ void TBPhotoPrintScene::composePaper()
                       tbTruncatedUnits(r.height() * pos.height));
         item->loadFromModel();
         item->setTextScale(r.height() / UnitPaperHeight);
+        // The same line length as on the canvas: the lines break where they break there.
+        item->setLineLength(TbPaperShape::captionLineLength(pos.width, doc->paperSize, r));
     }
 }

@@ -55,4 +55,6 @@ public:
     virtual void setTextHAlign(int code) = 0;
     virtual void setTextVAlign(int code) = 0;
     virtual void setTextHtml(const QString &html) = 0;
+    // A new caption is ready to be written: the text editor takes the keyboard.
+    virtual void focusTextEditor() {}
 };

@@ -80,6 +80,9 @@ TextViewItem::TextViewItem(bool printMode, TbDesignHost *mainWindow, QGraphicsIt
     rotateCursor = cursorImage.isNull() ? QCursor(Qt::BlankCursor) : QCursor(cursorImage);
     textItem = new QGraphicsTextItem(this);
     textItem->setDocument(new TbCaptionDocument(textItem));
+    // Laid out once and drawn at many scales: glyph advances that are not rounded to the
+    // pixels of the layout size keep the spacing even at every scale.
+    textItem->document()->setUseDesignMetrics(true);
     textItem->setAcceptHoverEvents(false);
     textItem->setPos(0, 0);
     textItem->setTextWidth(DefaultWidth);
@@ -130,7 +133,15 @@ void TextViewItem::setRect(const QRectF &r)
         handles[i] = QRectF(points[i].x() - half, points[i].y() - half, HandleSize, HandleSize);
     rotateHandle = QRectF(x + w + RotateDistance - half, y + h / 2 - half, HandleSize, HandleSize);
     if (textItem)
-        textItem->setTextWidth(w);
+        fitText();
+}
+
+void TextViewItem::fitText()
+{
+    const double s = textScale > 0.0 && std::isfinite(textScale) ? textScale : 1.0;
+    textItem->setScale(s);
+    const bool fixed = lineLength > 0.0 && std::isfinite(lineLength);
+    textItem->setTextWidth(fixed ? lineLength : contentRect.width() / s);
 }
 
 void TextViewItem::setSize(int w, int h)
@@ -156,9 +167,19 @@ void TextViewItem::setHtml(const QString &text)
 void TextViewItem::setTextScale(double s)
 {
     textScale = s;
-    textItem->setHtml(scaleFontSizes(html, s));
+    // The text keeps its own sizes and line breaks; only its drawing is scaled. Sizes
+    // scaled in whole points broke the lines differently on screen and on paper.
+    fitText();
     setHAlign(hAlignMode);
-    // The text's height changed with its sizes; keep it where its alignment puts it.
+    // The text's height changed with the scale; keep it where its alignment puts it.
+    setVAlign(vAlignMode);
+    textItem->update();
+}
+
+void TextViewItem::setLineLength(double units)
+{
+    lineLength = units;
+    fitText();
     setVAlign(vAlignMode);
     textItem->update();
 }
@@ -250,7 +271,7 @@ void TextViewItem::setHAlign(int mode)
 void TextViewItem::setVAlign(int mode)
 {
     vAlignMode = mode;
-    const double bh = textItem->boundingRect().height();
+    const double bh = textItem->boundingRect().height() * textItem->scale();
     if (bh >= contentRect.height())
         return;
     double y = 0.0;
@@ -326,9 +347,7 @@ void TextViewItem::paintShadow(QPainter *painter)
     // The drop-shadow effect works in device space: its offset and blur are device units
     // and point down-right on the page however the caption is turned. Do the same, at
     // the sharpness the output allows.
-    const QTransform toDevice =
-        QTransform::fromTranslate(textItem->pos().x(), textItem->pos().y()) *
-        painter->deviceTransform();
+    const QTransform toDevice = textItem->itemTransform(this) * painter->deviceTransform();
     const double pad = ShadowBlur + ShadowOffset + 2.0;
     const QRect area = toDevice.mapRect(textBox).adjusted(-pad, -pad, pad, pad).toAlignedRect();
     double f = TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter);
@@ -570,8 +589,13 @@ void TextViewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     }
     if (!step)
         return;
-    if (hit >= 0 && hit <= 7)
+    if (hit >= 0 && hit <= 7) {
+        // The text follows the dragged box until the scene stores the box and sets the
+        // line length from the stored width.
+        if (w != contentRect.width())
+            lineLength = 0.0;
         setRect(QRectF(x, y, w, h));
+    }
     reportBox();
     dragX = 0;
     dragY = 0;

@@ -13,7 +13,9 @@ class TbDesignHost;
 // A caption on the paper: a box of rich text that is selected with a click, moved,
 // resized with eight handles and turned with a ninth, round one. The text itself is a
 // child text item; this item draws the box decorations and, when printing, the shadow.
-// Font sizes are scaled to the paper so the caption keeps its size relative to it.
+// The text keeps the font sizes it was written with and is laid out for a paper 800 units
+// high; the child is drawn scaled to the paper shown, so the caption keeps its size and
+// its line breaks on any paper.
 class TextViewItem : public QGraphicsItem
 {
 public:
@@ -24,6 +26,9 @@ public:
     void setSize(int w, int h);
     void setHtml(const QString &text);
     void setTextScale(double s);
+    // The length of the text's lines in units of a paper 800 high; 0 (or less) lays the
+    // text out at the box's width.
+    void setLineLength(double units);
     static QString scaleFontSizes(const QString &text, double s);
     void setShadow(bool on);
     void setHAlign(int mode);
@@ -54,6 +59,7 @@ public:
     int hit = 10;
     bool pressed = false;
     double textScale = 1.0;
+    double lineLength = 0.0;
     QPointer<RdTextItm> model;
     QCursor rotateCursor;
     int dragX = 0;
@@ -69,5 +75,6 @@ protected:
 
 private:
     void reportBox();
+    void fitText();
     void paintShadow(QPainter *painter);
 };

@@ -2,6 +2,7 @@
 // action, the bottom pane's two states and the configuration written on close.
 
 #include "FrameBar.h"
+#include "MyEditBox.h"
 #include "RdAppCfg.h"
 #include "RdPageItm.h"
 #include "RdTambleDoc.h"

@@ -105,7 +105,9 @@ private slots:
         Caption c;
         QVERIFY(c.item);
         QCOMPARE(c.item->pos(), QPointF(233, 300));
-        QCOMPARE(c.item->contentRect, QRectF(0, 0, 300, 64));
+        // The box has the new caption's stored size at once (half the paper wide, a
+        // twentieth high), as it will have after every layout and on paper.
+        QCOMPARE(c.item->contentRect, QRectF(0, 0, 201, 28));
         QCOMPARE(c.item->zValue(), 3.0);
         QVERIFY(c.item->isSelected());
         QVERIFY(c.item->shadow);
@@ -113,9 +115,10 @@ private slots:
         QCOMPARE(c.host.reports.last(), qMakePair((TBPhotoEditViewItem *)nullptr, c.item));
         QCOMPARE(c.item->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable),
                  QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
-        QCOMPARE(c.item->boundingRect(), QRectF(-5, -5, 335, 74));
-        QCOMPARE(c.item->textItem->textWidth(), 300.0);
-        // The next layout gives it the document's size.
+        QCOMPARE(c.item->boundingRect(), QRectF(-5, -5, 236, 38));
+        // Laid out for a paper 800 high, drawn at the paper's scale.
+        QVERIFY(std::abs(c.item->textItem->textWidth() - 0.5 * 800 * 8.27 / 11.69) < 1e-9);
+        QCOMPARE(c.item->textItem->scale(), 0.7125);
         c.scene->layoutPaper(false);
         QCOMPARE(c.item->contentRect, QRectF(0, 0, 201, 28));
     }
@@ -165,7 +168,7 @@ private slots:
     void hoverIgnoredWhenNotSelected()
     {
         Caption c;
-        c.hover(QPointF(30, 30));
+        c.hover(QPointF(30, 14));
         QCOMPARE(c.item->hit, 9);
         c.item->setSelected(false);
         c.hover(QPointF(0, 0));
@@ -228,7 +231,9 @@ private slots:
         QCOMPARE(c.item->contentRect, result);
         QCOMPARE(c.item->textItem->pos(), text + textMoved);
         QCOMPARE(c.item->pos(), pos);
-        QCOMPARE(c.item->textItem->textWidth(), result.width());
+        // The text's lines are as long as the box is wide.
+        const QGraphicsTextItem *t = c.item->textItem;
+        QVERIFY(std::abs(t->textWidth() * t->scale() - result.width()) < 1e-9);
         // Reported on press, after each applied step and on release.
         QVERIFY(c.host.storedRects.size() >= 2);
         QCOMPARE(c.host.storedRects.last(), result.translated(pos));
@@ -241,9 +246,9 @@ private slots:
     {
         Caption c;
         const QPointF pos = c.item->pos();
-        c.drag(QPointF(30, 30), {{2, 1}, {2, 1}, {3, -7}});
+        c.drag(QPointF(30, 14), {{2, 1}, {2, 1}, {3, -7}});
         QCOMPARE(c.item->pos(), pos + QPointF(7, -5));
-        QCOMPARE(c.item->contentRect, QRectF(0, 0, 300, 64));
+        QCOMPARE(c.item->contentRect, QRectF(0, 0, 201, 28));
         QCOMPARE(c.model->posInPrintPaper.y,
                  (pos.y() - 5 - c.scene->paperRect.y()) / c.scene->paperRect.height());
     }
@@ -301,14 +306,27 @@ private slots:
         QCOMPARE(TextViewItem::scaleFontSizes(input, scale), output);
     }
 
-    void textScaleReachesText()
+    void textScaleScalesTheDrawing()
     {
         Caption c;
-        c.scene->setTextHtml(
-            QStringLiteral("<p><span style=\" font-size:12pt;\">Hello</span></p>"));
-        QCOMPARE(c.item->html, c.model->content);
+        const QString html = QStringLiteral("<p><span style=\" font-size:12pt;\">Hello</span></p>");
+        c.scene->setTextHtml(html);
+        QCOMPARE(c.model->content, html);
+        QCOMPARE(c.item->html, html);
         QCOMPARE(c.item->textScale, 0.7125);
-        QVERIFY(c.item->textItem->toHtml().contains(QStringLiteral("font-size:8pt")));
+        // The text keeps its sizes; its drawing is scaled.
+        QVERIFY(c.item->textItem->toHtml().contains(QStringLiteral("font-size:12pt")));
+        QCOMPARE(c.item->textItem->scale(), 0.7125);
+        const QRectF drawn = c.item->textItem->mapRectToParent(c.item->textItem->boundingRect());
+        QVERIFY(std::abs(drawn.width() - c.item->contentRect.width()) < 1.0);
+        // A larger view: the same text, the same line length, a larger scale.
+        const double lineLength = c.item->textItem->textWidth();
+        c.view.resize(1200, 900);
+        QCoreApplication::processEvents();
+        QVERIFY(c.item->textScale > 1.0);
+        QCOMPARE(c.item->textItem->scale(), c.item->textScale);
+        QCOMPARE(c.item->textItem->textWidth(), lineLength);
+        QVERIFY(c.item->textItem->toHtml().contains(QStringLiteral("font-size:12pt")));
     }
 
     void alignment()
@@ -326,7 +344,7 @@ private slots:
         c.scene->setTextVAlign(0);
         QCOMPARE(c.model->alignType, quint32(0x20000));
         QCOMPARE(c.item->vAlignMode, 2);
-        const double bh = c.item->textItem->boundingRect().height();
+        const double bh = c.item->textItem->boundingRect().height() * c.item->textScale;
         QVERIFY(bh < 120);
         QCOMPARE(c.item->textItem->pos().y(), 120 - bh);
         c.scene->setTextVAlign(2);
@@ -337,7 +355,7 @@ private slots:
                  Qt::Alignment(Qt::AlignRight));
         // A new text keeps its place in the box.
         c.scene->setTextHtml(QStringLiteral("<p>Hi</p><p>there</p>"));
-        const double taller = c.item->textItem->boundingRect().height();
+        const double taller = c.item->textItem->boundingRect().height() * c.item->textScale;
         QVERIFY(taller > bh);
         QCOMPARE(c.item->textItem->pos().y(), 60 - taller / 2);
         QCOMPARE(c.item->textItem->document()->defaultTextOption().alignment(),
