@@ -12,6 +12,8 @@ packages=(
     libarchive-tools fonts-dejavu-core
     # test
     xvfb xauth poppler-utils
+    # printing: a real spooler and a print queue that writes PDF files
+    cups cups-client printer-driver-cups-pdf
     # metadata fuzzing
     clang-14 libclang-rt-14-dev
 )

@@ -89,6 +89,8 @@ public slots:
     void OnSave();
     void OnLangchg();
     void OnDelete();
+    void OnExportPdf();
+    void OnExportPng();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -99,4 +101,5 @@ private:
     void retranslateUi();
     void showProject();
     void showPhotoScale();
+    QString exportBaseName() const;
 };
