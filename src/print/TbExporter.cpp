@@ -22,6 +22,8 @@ namespace {
 // nothing visible. Pictures are composed at the print's own resolution regardless.
 constexpr int PdfUnitsPerInch = 1200;
 constexpr double MetresPerInch = 0.0254;
+// Qt's PNG writer turns quality q into zlib level (100 - q) * 9 / 91.
+constexpr int PngQuality = 50;
 
 // The sheet's size in inches from its definition, without the rounding of QPageSize::size().
 QSizeF paperInches(const QPageSize &size)
@@ -136,6 +138,9 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
             error,
             tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString()));
     QImageWriter writer(&file, "png");
+    // zlib level 4 instead of the default 6: half the time on a photo page, files about a
+    // fifth larger at most.
+    writer.setQuality(PngQuality);
     if (!writer.write(page) || !file.flush()) {
         const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString()
                                                                          : file.errorString();
