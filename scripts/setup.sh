@@ -17,6 +17,8 @@ packages=(
     shared-mime-info desktop-file-utils xdg-utils file libfile-mimeinfo-perl
     # test
     xvfb xauth poppler-utils
+    # printing: a real spooler and a print queue that writes PDF files
+    cups cups-client printer-driver-cups-pdf
     # metadata fuzzing
     clang-14 libclang-rt-14-dev
 )

@@ -9,9 +9,11 @@
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbExportUi.h"
 #include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
+#include "TbPrintJob.h"
 #include "TbPrjCtrlPane.h"
 #include "TbProjectArchive.h"
 #include "TbRtlPlacement.h"
@@ -365,7 +367,25 @@ void Tamble::OnRestore()
 
 void Tamble::OnPrint()
 {
-    // Printing comes with the print job.
+    TbPrintJob job(this, this);
+    job.setDocumentName(exportBaseName());
+    if (job.run() == TbPrintJob::Failed)
+        QMessageBox::warning(this, tr("Print"), job.errorString());
+}
+
+QString Tamble::exportBaseName() const
+{
+    return projectPath.isEmpty() ? tr("balloon") : QFileInfo(projectPath).completeBaseName();
+}
+
+void Tamble::OnExportPdf()
+{
+    TbExportUi::exportPdf(this, this, exportBaseName());
+}
+
+void Tamble::OnExportPng()
+{
+    TbExportUi::exportPng(this, this, exportBaseName());
 }
 
 void Tamble::OnOpen()

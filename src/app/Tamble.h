@@ -102,6 +102,8 @@ public slots:
     void OnSave();
     void OnLangchg();
     void OnDelete();
+    void OnExportPdf();
+    void OnExportPng();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -112,4 +114,5 @@ private:
     void retranslateUi();
     void showProject();
     void showPhotoScale();
+    QString exportBaseName() const;
 };

@@ -42,7 +42,8 @@ void TbBottomCtrlPane::retranslate()
     QFont f = prjPane->font();
     f.setFamily(QApplication::font().family());
     prjPane->setFont(f);
-    for (QPushButton *b : {prjPane->btnOpen, prjPane->btnSave, prjPane->btnPrint})
+    for (QPushButton *b : {prjPane->btnOpen, prjPane->btnSave, prjPane->btnPrint,
+                           prjPane->btnExportPdf, prjPane->btnExportPng})
         b->setFont(f);
     prjPane->retranslateUi(prjPane);
 }

@@ -5,7 +5,8 @@
 class QPushButton;
 class Tamble;
 
-// The Open, Save and Print buttons on the bottom pane.
+// The Open, Save and Print buttons on the bottom pane, and the two export buttons to their
+// left.
 class TbPrjCtrlPane : public QLabel
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     QPushButton *btnOpen = nullptr;
     QPushButton *btnSave = nullptr;
     QPushButton *btnPrint = nullptr;
+    QPushButton *btnExportPdf = nullptr;
+    QPushButton *btnExportPng = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,5 +1,6 @@
 #include "Tamble.h"
 #include "TbFileType.h"
+#include "TbHeadlessExport.h"
 #include "TbStartup.h"
 
 #include <QApplication>
@@ -9,6 +10,10 @@
 
 int main(int argc, char *argv[])
 {
+    // An export from the command line runs without the window and returns here.
+    if (const int exported = TbHeadlessExport::run(argc, argv); exported >= 0)
+        return exported;
+
     QApplication app(argc, argv);
 
     // Phone photos of 50 to 108 megapixels are ordinary input; Qt's default limit of

@@ -1,0 +1,76 @@
+#include "TbExportUi.h"
+
+#include "TbExporter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString &lastFolder()
+{
+    static QString folder = QDir::homePath();
+    return folder;
+}
+
+int &lastPpi()
+{
+    static int ppi = TbExporter::DefaultPpi;
+    return ppi;
+}
+
+} // namespace
+
+QString TbExportUi::askTarget(QWidget *parent, const QString &title, const QString &filter,
+                              const QString &suffix, const QString &baseName)
+{
+    const QString name =
+        (baseName.isEmpty() ? tr("balloon") : baseName) + QLatin1Char('.') + suffix;
+    QFileDialog dialog(parent, title, QDir(lastFolder()).filePath(name), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!chosen.isEmpty())
+        lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+bool TbExportUi::exportPdf(QWidget *parent, TbDesignHost *host, const QString &baseName)
+{
+    const QString title = tr("Export PDF");
+    const QString path =
+        askTarget(parent, title, tr("PDF files (*.pdf)"), QStringLiteral("pdf"), baseName);
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (TbExporter::exportPdf(host, path, &error))
+        return true;
+    QMessageBox::warning(parent, title, error);
+    return false;
+}
+
+bool TbExportUi::exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName)
+{
+    const QString title = tr("Export PNG");
+    const QString path =
+        askTarget(parent, title, tr("PNG pictures (*.png)"), QStringLiteral("png"), baseName);
+    if (path.isEmpty())
+        return false;
+    bool ok = false;
+    const int ppi =
+        QInputDialog::getInt(parent, title, tr("Resolution in pixels per inch:"), lastPpi(),
+                             TbExporter::MinPpi, TbExporter::MaxPpi, 50, &ok);
+    if (!ok)
+        return false;
+    lastPpi() = ppi;
+    QString error;
+    if (TbExporter::exportPng(host, path, ppi, &error))
+        return true;
+    QMessageBox::warning(parent, title, error);
+    return false;
+}

@@ -1,0 +1,155 @@
+#include "TbExporter.h"
+
+#include "RdTambleDoc.h"
+#include "TbDesignHost.h"
+#include "TbPrintPage.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+// Device units of the PDF: fine enough that caption boxes truncated to whole units lose
+// nothing visible. Pictures are composed at the print's own resolution regardless.
+constexpr int PdfUnitsPerInch = 1200;
+constexpr double MetresPerInch = 0.0254;
+// Qt's PNG writer turns quality q into zlib level (100 - q) * 9 / 91.
+constexpr int PngQuality = 50;
+
+// The sheet's size in inches from its definition, without the rounding of QPageSize::size().
+QSizeF paperInches(const QPageSize &size)
+{
+    const QSizeF d = size.definitionSize();
+    switch (size.definitionUnits()) {
+    case QPageSize::Millimeter:
+        return d / 25.4;
+    case QPageSize::Inch:
+        return d;
+    default:
+        return size.size(QPageSize::Point) / 72.0;
+    }
+}
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Writes bytes to path so that path is either the whole new file or the old one.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, TbExporter::tr("%1 cannot be written: %2")
+                               .arg(QFileInfo(path).fileName(), file.errorString()));
+    // commit() does not report a failure of its own last flush: flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(
+            error, TbExporter::tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), why));
+    }
+    if (!file.commit())
+        return fail(error, TbExporter::tr("%1 cannot be written: %2")
+                               .arg(QFileInfo(path).fileName(), file.errorString()));
+    return true;
+}
+
+const RdTambleDoc *designOf(TbDesignHost *host)
+{
+    const RdTambleDoc *doc = host ? host->document() : nullptr;
+    return doc && doc->paper ? doc : nullptr;
+}
+
+} // namespace
+
+bool TbExporter::exportPdf(TbDesignHost *host, const QString &path, QString *error)
+{
+    const RdTambleDoc *doc = designOf(host);
+    if (!doc)
+        return fail(error, tr("There is no design to export."));
+    const PaperSpec spec = TbPrintPage::buildPaperSpec(doc->paperSize);
+
+    // The page is made in memory first: nothing is written at the target until it is whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(PdfUnitsPerInch);
+        writer.setCreator(QStringLiteral("Tamble"));
+        writer.setTitle(QFileInfo(path).completeBaseName());
+        if (!writer.setPageLayout(TbPrintPage::pageLayout(spec)))
+            return fail(error, tr("The paper size cannot be set."));
+        auto *painter = new QPainter;
+        if (!painter->begin(&writer)) {
+            delete painter;
+            return fail(error, tr("The PDF page cannot be started."));
+        }
+        const QRectF pageRect = writer.pageLayout().paintRectPixels(writer.resolution());
+        TbPrintPage::render(host, nullptr, painter, pageRect, writer.resolution(), spec);
+    }
+    if (pdf.data().isEmpty())
+        return fail(error, tr("The PDF page could not be made."));
+    return writeWhole(path, pdf.data(), error);
+}
+
+bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QString *error)
+{
+    const RdTambleDoc *doc = designOf(host);
+    if (!doc)
+        return fail(error, tr("There is no design to export."));
+    if (ppi < MinPpi || ppi > MaxPpi)
+        return fail(error, tr("The resolution must be between %1 and %2 pixels per inch.")
+                               .arg(MinPpi)
+                               .arg(MaxPpi));
+    const PaperSpec spec = TbPrintPage::buildPaperSpec(doc->paperSize);
+    const QSizeF inches = paperInches(TbPrintPage::pageLayout(spec).pageSize());
+    const QSize pixels(qRound(inches.width() * ppi), qRound(inches.height() * ppi));
+
+    QImage page(pixels, QImage::Format_RGB32);
+    if (page.isNull())
+        return fail(error, tr("There is not enough memory for a page of %1 × %2 pixels.")
+                               .arg(pixels.width())
+                               .arg(pixels.height()));
+    page.fill(Qt::white);
+    // The paper's physical size travels with the picture (the PNG's pHYs chunk).
+    const int dotsPerMetre = qRound(ppi / MetresPerInch);
+    page.setDotsPerMeterX(dotsPerMetre);
+    page.setDotsPerMeterY(dotsPerMetre);
+    auto *painter = new QPainter(&page);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                            QPainter::SmoothPixmapTransform);
+    TbPrintPage::render(host, nullptr, painter, QRectF(QPointF(0, 0), QSizeF(pixels)), ppi, spec);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(
+            error,
+            tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    QImageWriter writer(&file, "png");
+    // zlib level 4 instead of the default 6: half the time on a photo page, files about a
+    // fifth larger at most.
+    writer.setQuality(PngQuality);
+    if (!writer.write(page) || !file.flush()) {
+        const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString()
+                                                                         : file.errorString();
+        file.cancelWriting();
+        return fail(error, tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), why));
+    }
+    if (!file.commit())
+        return fail(
+            error,
+            tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    return true;
+}
