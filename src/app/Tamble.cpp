@@ -8,13 +8,20 @@
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbDesignState.h"
+#include "TbDialogFolders.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
+#include "TBPhotoEditScene.h"
+#include "TbPhotoEditView.h"
+#include "TBPhotoEditViewItem.h"
+#include "TbPhotoIntake.h"
 #include "TbProjectArchive.h"
 #include "TextViewItem.h"
 #include "TopInfoLabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -26,6 +33,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -41,7 +51,33 @@ QString besideProjectFolder(const QString &name)
     return QFileInfo(TbPaths::projectDir()).absoluteDir().filePath(name);
 }
 
+const QString ProjectFilter = QStringLiteral("Tamble File(*.tb)");
+// How long a note in the status bar stays.
+constexpr int StatusMs = 15000;
+// How often a handed-over file looks whether the dialog in its way has closed.
+constexpr int HandOverRetryMs = 250;
+
+RdPageItm *firstPage(const RdTambleDoc *doc)
+{
+    const TamblePaper *paper = doc ? doc->paper : nullptr;
+    return paper && !paper->pageItems.isEmpty() ? paper->pageItems.first() : nullptr;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 } // namespace
+
+struct Tamble::BrowseStart
+{
+    TbDesignState design;
+    ProjectProps props;
+    int frameSize = 0;
+    int frameStyleIndex = 0;
+    bool changed = false;
+};
 
 Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -121,9 +157,184 @@ QString Tamble::templateFolder(int frameSize, int frameStyleIndex)
 
 void Tamble::showProject()
 {
+    // The template list follows the design now shown, not what was clicked before it.
+    frameSize = doc->paperSize ? 1 : 0;
+    frameStyleIndex = doc->frameStyle >= 1 && doc->frameStyle <= 3 ? doc->frameStyle - 1 : 0;
+    leaveBrowsing();
     leftPane->setChoice(ProjectProps{doc->paperSize, doc->frameStyle});
     centPane->showDesign(true);
     showPhotoScale();
+    markClean();
+}
+
+void Tamble::startWith(const QString &project)
+{
+    if (project.isEmpty()) {
+        newProject();
+        return;
+    }
+    QString why;
+    if (openProject(project, &why)) {
+        lastProjectFile = project;
+        return;
+    }
+    // A file that cannot be opened starts a new design instead of one left from before;
+    // the user hears why once the window is up.
+    newProject();
+    QTimer::singleShot(0, this, [this, project, why] {
+        tellOpenFailed(project, why, tr("A new design has been started instead."));
+    });
+}
+
+bool Tamble::openDesignFile(const QString &path)
+{
+    QString why;
+    if (!openProject(path, &why)) {
+        tellOpenFailed(path, why, tr("The current design is unchanged."));
+        return false;
+    }
+    // Save goes back to the file the design came from, never to an earlier project's; a
+    // file that was in the project folder is gone with the folder's old contents.
+    projectPath = TbProjectArchive::isInsideProjectFolder(path) ? QString() : path;
+    lastProjectFile = path;
+    return true;
+}
+
+bool Tamble::isDesignChanged() const
+{
+    return designChanged;
+}
+
+void Tamble::markChanged()
+{
+    designChanged = true;
+}
+
+void Tamble::markClean()
+{
+    designChanged = false;
+}
+
+void Tamble::noteEdit(const TbDesignState &before)
+{
+    if (!before.sameAs(TbDesignState::of(doc), shownPaperSize()))
+        markChanged();
+}
+
+QSizeF Tamble::shownPaperSize() const
+{
+    const auto *scene = qobject_cast<TBPhotoEditScene *>(centPane->editView->scene());
+    return scene ? scene->paperRect.size() : QSizeF();
+}
+
+bool Tamble::maySetDesignAside()
+{
+    if (!isDesignChanged())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Tamble"),
+                    tr("The design has changed since it was last saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(tr("Do you want to save your changes?"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return saveDesign();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Tamble::tellOpenFailed(const QString &path, const QString &why, const QString &outcome)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Open the project file"),
+                    tr("\"%1\" could not be opened.").arg(QFileInfo(path).fileName()),
+                    QMessageBox::Ok, this);
+    const QString reason = why.isEmpty() ? tr("The file is not a Tamble project.") : why;
+    box.setInformativeText(reason + QStringLiteral("\n\n") + outcome);
+    box.setDetailedText(shownPath(QFileInfo(path).absoluteFilePath()));
+    box.exec();
+}
+
+void Tamble::tellSaveFailed(const QString &path, const QString &why)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Save the project file"),
+                    tr("The design could not be saved as \"%1\".").arg(QFileInfo(path).fileName()),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(why + QStringLiteral("\n\n") +
+                           tr("The design is still open and unchanged, and no file was "
+                              "replaced."));
+    box.setDetailedText(shownPath(QFileInfo(path).absoluteFilePath()));
+    box.exec();
+}
+
+void Tamble::tellPhotoRefused(int outcome, const QString &path, const QSize &pixels)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (outcome) {
+    case TbPhotoIntake::TooLarge:
+        ui.statusBar->showMessage(tr("\"%1\" is too large to place (%2 x %3 pixels). The design "
+                                     "is unchanged.")
+                                      .arg(name)
+                                      .arg(pixels.width())
+                                      .arg(pixels.height()),
+                                  StatusMs);
+        break;
+    case TbPhotoIntake::NotCopied: {
+        QMessageBox box(QMessageBox::Warning, tr("Place the photo"),
+                        tr("\"%1\" could not be copied into the project folder.").arg(name),
+                        QMessageBox::Ok, this);
+        box.setInformativeText(tr("A design keeps a copy of its photo in the project folder "
+                                  "so that the project file carries it. The disk may be full, "
+                                  "or the folder may not be writable.") +
+                               QStringLiteral("\n\n") + tr("The design is unchanged."));
+        box.setDetailedText(shownPath(TbPaths::projectDir()));
+        box.exec();
+        break;
+    }
+    default:
+        ui.statusBar->showMessage(
+            tr("\"%1\" cannot be read as a picture. The design is unchanged.").arg(name), StatusMs);
+        break;
+    }
+}
+
+void Tamble::startBrowsing()
+{
+    if (browseStart || centPane->editView->isHidden())
+        return;
+    browseStart.reset(new BrowseStart{TbDesignState::of(doc),
+                                      ProjectProps{doc->paperSize, doc->frameStyle}, frameSize,
+                                      frameStyleIndex, designChanged});
+}
+
+void Tamble::leaveBrowsing()
+{
+    browseStart.reset();
+}
+
+void Tamble::returnToDesign()
+{
+    if (browseStart) {
+        const std::unique_ptr<BrowseStart> start = std::move(browseStart);
+        const ProjectProps props = start->props;
+        doc->setPaperProps(props);
+        frameSize = start->frameSize;
+        frameStyleIndex = start->frameStyleIndex;
+        leftPane->setChoice(props);
+        // Only size and style clicks happened: the design is as it was, and so is its
+        // record of changes. A caption added meanwhile stays, and so does its mark.
+        if (start->design.sameAs(TbDesignState::of(doc), QSizeF()))
+            designChanged = start->changed;
+    }
+    centPane->showDesign(false);
+}
+
+void Tamble::designEdited()
+{
+    markChanged();
 }
 
 void Tamble::showPhotoScale()
@@ -190,8 +401,11 @@ QList<QAction *> Tamble::languageActions() const
 
 void Tamble::chooseFrameSize(int size)
 {
+    startBrowsing();
+    const TbDesignState before = TbDesignState::of(doc);
     frameSize = size;
     doc->setPaperProps(ProjectProps{size ? 1 : 0, doc->frameStyle});
+    noteEdit(before);
     const QString folder = templateFolder(frameSize, frameStyleIndex);
     if (!folder.isEmpty())
         centPane->showTemplates(folder);
@@ -199,11 +413,14 @@ void Tamble::chooseFrameSize(int size)
 
 void Tamble::chooseFrameStyle(int index)
 {
+    startBrowsing();
+    const TbDesignState before = TbDesignState::of(doc);
     frameStyleIndex = index;
     int style = doc->frameStyle;
     if (index >= 0 && index <= 2)
         style = index + 1;
     doc->setPaperProps(ProjectProps{doc->paperSize, style});
+    noteEdit(before);
     const QString folder = templateFolder(frameSize, frameStyleIndex);
     if (!folder.isEmpty())
         centPane->showTemplates(folder);
@@ -211,37 +428,78 @@ void Tamble::chooseFrameStyle(int index)
 
 void Tamble::rotatePhoto(int degrees)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->rotatePhoto(degrees);
+    leaveBrowsing();
+    noteEdit(before);
 }
 
 void Tamble::scalePhoto(double scale)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->scalePhoto(scale);
+    leaveBrowsing();
+    noteEdit(before);
+    // A zoom the frame refused leaves the slider where the photo's scale is.
+    showPhotoScale();
 }
 
 void Tamble::choosePhotoFolder()
 {
-    QString start;
-    appCfg.getLastPictureViewFolder(start);
+    QString last;
+    appCfg.getLastPictureViewFolder(last);
+    const QString start = TbDialogFolders::photoFolder(last);
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Directory"), start,
                                                              QFileDialog::ShowDirsOnly |
                                                                  QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
+    startBrowsing();
     centPane->showPhotos(folder);
     appCfg.setLastPictureViewFolder(folder);
 }
 
 void Tamble::useTemplate(const QString &path)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTemplate(path);
+    leaveBrowsing();
+    noteEdit(before);
 }
 
 void Tamble::usePhoto(const QString &path)
 {
-    // The photo is copied into the project folder so that the project file carries it.
-    centPane->setPhoto(TbProjectArchive::adoptPhoto(path));
+    // The photo is copied into the project folder so that the project file carries it; a
+    // file that is no picture, or cannot be copied, leaves the design and the folder be.
+    QString stored;
+    bool newCopy = false;
+    QSize pixels;
+    const TbPhotoIntake::Outcome outcome = TbPhotoIntake::take(path, &stored, &newCopy, &pixels);
+    if (outcome != TbPhotoIntake::Taken) {
+        tellPhotoRefused(outcome, path, pixels);
+        return;
+    }
+    RdPageItm *page = firstPage(doc);
+    const TbDesignState before = TbDesignState::of(doc);
+    const QString oldPath = page ? page->imagePath : QString();
+    const double oldLeft = page ? page->imgLeftOff : -1.0;
+    const double oldTop = page ? page->imgTopOff : -1.0;
+    centPane->setPhoto(stored);
+    if (page && page->viewItem && page->viewItem->photoImage.isNull()) {
+        // The header promised a picture that the data did not hold: put the old photo back
+        // where it was.
+        if (newCopy)
+            QFile::remove(TbPaths::localPath(stored));
+        centPane->setPhoto(oldPath);
+        page->imgLeftOff = oldLeft;
+        page->imgTopOff = oldTop;
+        page->viewItem->refreshPhoto();
+        tellPhotoRefused(TbPhotoIntake::Unreadable, path, pixels);
+        return;
+    }
+    leaveBrowsing();
     showPhotoScale();
+    noteEdit(before);
 }
 
 void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
@@ -256,32 +514,44 @@ void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
 
 void Tamble::storeTextGeometry(const QRectF &rect)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->storeTextGeometry(rect);
+    noteEdit(before);
 }
 
 void Tamble::storeTextGeometryAndAngle(const QRectF &rect, double angle)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->storeTextGeometryAndAngle(rect, angle);
+    noteEdit(before);
 }
 
 void Tamble::setTextShadow(bool on)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextShadow(on);
+    noteEdit(before);
 }
 
 void Tamble::setTextHAlign(int code)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextHAlign(code);
+    noteEdit(before);
 }
 
 void Tamble::setTextVAlign(int code)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextVAlign(code);
+    noteEdit(before);
 }
 
 void Tamble::setTextHtml(const QString &html)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextHtml(html);
+    noteEdit(before);
 }
 
 void Tamble::OnClose()
@@ -319,55 +589,94 @@ void Tamble::OnPrint()
 
 void Tamble::OnOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open the project file"), QString(),
-                                                      QStringLiteral("Tamble File(*.tb)"));
+    if (!maySetDesignAside())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open the project file"), TbDialogFolders::projectFolder(lastProjectFile),
+        ProjectFilter);
     if (path.isEmpty())
         return;
-    if (!openProject(path))
-        return;
-    // Save goes back to the file the design came from, never to an earlier project's; a
-    // file that was in the project folder is gone with the folder's old contents.
-    projectPath = TbProjectArchive::isInsideProjectFolder(path) ? QString() : path;
+    openDesignFile(path);
 }
 
 void Tamble::OnSave()
 {
+    saveDesign();
+}
+
+bool Tamble::saveDesign()
+{
+    const QString previous = projectPath;
     if (projectPath.isEmpty()) {
-        QFileDialog dialog(this, tr("Save the project file"), QString(),
-                           QStringLiteral("Tamble File(*.tb)"));
+        QFileDialog dialog(this, tr("Save the project file"),
+                           TbDialogFolders::projectFolder(lastProjectFile), ProjectFilter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("tb"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
+            return false;
         const QString chosen = dialog.selectedFiles().constFirst();
         if (chosen.isEmpty())
-            return;
+            return false;
         if (TbProjectArchive::isInsideProjectFolder(chosen)) {
             QMessageBox::warning(this, tr("Save the project file"),
                                  tr("The project folder is emptied for every design. Please "
                                     "save the project file in another folder."));
-            return;
+            return false;
         }
         projectPath = chosen;
     }
-    saveProject();
+    QString why;
+    if (!saveProject(&why)) {
+        const QString failed = projectPath;
+        // A name the dialog has just given is asked for again next time.
+        projectPath = previous;
+        tellSaveFailed(failed, why);
+        return false;
+    }
+    lastProjectFile = projectPath;
+    markClean();
+    ui.statusBar->showMessage(tr("Saved as \"%1\".").arg(shownPath(projectPath)), StatusMs);
+    return true;
 }
 
-bool Tamble::saveProject()
+bool Tamble::saveProject(QString *why)
 {
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     // Each step must succeed before the project file is touched: an archive of a stale
     // description, or a half-copied file, must never replace a good project file.
     if (TbProjectArchive::isInsideProjectFolder(projectPath))
-        return false;
+        return fail(tr("The project folder is emptied for every design, so no project file "
+                       "can be kept in it."));
     QDir().mkpath(TbPaths::projectDir());
     if (!doc->save(projectFile(QStringLiteral("prjfile.xml"))))
-        return false;
+        return fail(tr("The design's description could not be written into the project "
+                       "folder %1.")
+                        .arg(shownPath(TbPaths::projectDir())));
+    if (TbProjectArchive::archiver().isEmpty())
+        return fail(tr("The archiver bsdtar, which makes project files, is not installed."));
     const QString archive = besideProjectFolder(QStringLiteral("prj.save.tar"));
     QFile::remove(archive);
-    bool saved = TbProjectArchive::pack(archive) && QFile::exists(archive) &&
-                 TbProjectArchive::replaceFile(archive, projectPath);
+    if (!TbProjectArchive::pack(archive) || !QFile::exists(archive)) {
+        QFile::remove(archive);
+        return fail(tr("The project folder could not be packed into a project file; the disk "
+                       "may be full."));
+    }
+    const bool copied = TbProjectArchive::replaceFile(archive, projectPath);
     QFile::remove(archive);
-    return saved;
+    if (!copied) {
+        const QFileInfo folder(QFileInfo(projectPath).absolutePath());
+        if (!folder.isDir())
+            return fail(tr("The folder %1 does not exist.").arg(shownPath(folder.filePath())));
+        if (!folder.isWritable())
+            return fail(tr("There is no permission to write in the folder %1.")
+                            .arg(shownPath(folder.filePath())));
+        return fail(tr("The file could not be written completely; the disk may be full."));
+    }
+    return true;
 }
 
 void Tamble::OnLangchg()
@@ -377,7 +686,31 @@ void Tamble::OnLangchg()
 
 void Tamble::OnDelete()
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->deleteText();
+    noteEdit(before);
+}
+
+void Tamble::openHandedOver(const QString &path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (path.isEmpty())
+        return;
+    // A dialog of ours is open (a question, a file dialog): the file waits until it closes.
+    if (QApplication::activeModalWidget()) {
+        pendingHandOver = path;
+        QTimer::singleShot(HandOverRetryMs, this, [this] {
+            const QString waiting = std::exchange(pendingHandOver, QString());
+            if (!waiting.isEmpty())
+                openHandedOver(waiting);
+        });
+        return;
+    }
+    if (maySetDesignAside())
+        openDesignFile(path);
 }
 
 void Tamble::resizeEvent(QResizeEvent *event)
@@ -401,6 +734,10 @@ void Tamble::resizeEvent(QResizeEvent *event)
 
 void Tamble::closeEvent(QCloseEvent *event)
 {
+    if (!maySetDesignAside()) {
+        event->ignore();
+        return;
+    }
     appCfg.save(TbPaths::appConfigFile());
     QMainWindow::closeEvent(event);
 }

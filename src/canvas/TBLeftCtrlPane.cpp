@@ -260,8 +260,10 @@ void TBLeftCtrlPane::showPhotoScale(double scale)
 
 void TBLeftCtrlPane::OnAddText()
 {
-    if (mainWindow && mainWindow->centralPane())
+    if (mainWindow && mainWindow->centralPane()) {
         mainWindow->centralPane()->addText();
+        mainWindow->designEdited();
+    }
 }
 
 void TBLeftCtrlPane::OnPhoto()

@@ -43,4 +43,10 @@ public:
     virtual void setTextHAlign(int code) = 0;
     virtual void setTextVAlign(int code) = 0;
     virtual void setTextHtml(const QString &html) = 0;
+
+    // The user left a thumbnail view without picking anything (Escape or the back button).
+    virtual void returnToDesign() {}
+    // The canvas or a pane changed the design without a forwarding operation: the end of
+    // a photo drag that moved it, a caption added.
+    virtual void designEdited() {}
 };
