@@ -8,6 +8,13 @@
 #include <QDebug>
 #include <QPushButton>
 
+namespace {
+// The strip above the thumbnail views that holds the back button, so that it covers no
+// thumbnail.
+constexpr int BackBarHeight = 40;
+constexpr int BackBarMargin = 10;
+} // namespace
+
 TbCentPane::TbCentPane(TbDesignHost *mainWindow, QWidget *parent)
     : QLabel(parent)
     , mainWindow(mainWindow)
@@ -76,7 +83,7 @@ void TbCentPane::showOnly(QWidget *child)
 void TbCentPane::placeBackButton()
 {
     backButton->adjustSize();
-    backButton->move(10, 10);
+    backButton->move(BackBarMargin, (BackBarHeight - backButton->height()) / 2);
 }
 
 void TbCentPane::showTemplates(const QString &folder)
@@ -165,8 +172,9 @@ void TbCentPane::resizeEvent(QResizeEvent *)
 {
     qDebug() << "The centPane rect" << geometry();
     const QRect r(0, 0, width(), height());
-    templateView->setGeometry(r);
-    photoView->setGeometry(r);
+    const QRect belowBar = r.adjusted(0, BackBarHeight, 0, 0);
+    templateView->setGeometry(belowBar);
+    photoView->setGeometry(belowBar);
     editView->setGeometry(r);
     placeBackButton();
 }

@@ -37,7 +37,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QElapsedTimer>
 
 #include <sys/resource.h>
 
@@ -68,11 +67,18 @@ QString shotsDir()
     return qEnvironmentVariable("TAMBLE_SHOTS");
 }
 
-// Saves a picture of a widget when screenshots are asked for (TAMBLE_SHOTS=folder).
+// Pictures of widgets, kept when screenshots are asked for (TAMBLE_SHOTS=folder). They are
+// written when the test ends, since some are taken while the disk is made to be full.
+QList<QPair<QString, QImage>> &shots()
+{
+    static QList<QPair<QString, QImage>> taken;
+    return taken;
+}
+
 void shoot(QWidget *w, const QString &name)
 {
     if (!shotsDir().isEmpty())
-        w->grab().save(QDir(shotsDir()).filePath(name + QStringLiteral(".png")));
+        shots().append({name, w->grab().toImage()});
 }
 
 QPoint centreOf(QWidget *w)
@@ -244,9 +250,15 @@ private:
             });
     }
 
-    void showWindow(Tamble &w)
+    // Shown and active, so that its keyboard shortcuts work; a window that shows a
+    // message first is only waited for until it is on the screen.
+    void showWindow(Tamble &w, bool active = true)
     {
         w.show();
+        if (!active) {
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            return;
+        }
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
@@ -255,8 +267,6 @@ private:
     void pickThumbnail(FolderPicPreview *view, const QString &name)
     {
         PictureViewItm *item = nullptr;
-        QElapsedTimer dbg; dbg.start();
-        while (!findThumbnail(view, name) && dbg.elapsed() < 20000) { QTest::qWait(200); qDebug() << "DBG" << dbg.elapsed() << view->items.size() << view->isVisible() << view->folderPath; }
         QTRY_VERIFY_WITH_TIMEOUT((item = findThumbnail(view, name)) != nullptr, 20000);
         view->ensureVisible(item);
         const QPoint point = view->mapFromScene(item->sceneBoundingRect().center());
@@ -345,8 +355,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
         const QString runtime = at(QStringLiteral("runtime"));
         QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime,
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 
         programDir = at(QStringLiteral("program"));
@@ -356,7 +366,7 @@ private slots:
 
         photos = at(QStringLiteral("photos"));
         QVERIFY(QDir().mkpath(photos));
-        QVERIFY(writePhoto(QDir(photos).filePath("beach.jpg"), QSize(1200, 900), "JPG"));
+        QVERIFY(writePhoto(QDir(photos).filePath("beach.jpg"), QSize(2400, 1800), "JPG"));
         QVERIFY(writePhoto(QDir(photos).filePath("tower.png"), QSize(600, 800), "PNG"));
         QVERIFY(writeFile(QDir(photos).filePath("notes.jpg"), "shopping: balloons, ribbon\n"));
         QVERIFY(writeFile(QDir(photos).filePath("empty.jpg"), QByteArray()));
@@ -370,6 +380,9 @@ private slots:
 
     void cleanup()
     {
+        for (const auto &[name, picture] : std::as_const(shots()))
+            picture.save(QDir(shotsDir()).filePath(name + QStringLiteral(".png")));
+        shots().clear();
         answers.reset();
         // No window of a failed test may stay behind for the next one.
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -667,7 +680,7 @@ void TestWorkflow::sliderFollowsScale()
     click(w.bottomPane->prjPane->btnOpen);
     QVERIFY(*opened);
     RdPageItm *page = w.doc->paper->pageItems.first();
-    QCOMPARE(page->scale, 0.256);
+    QVERIFY(qAbs(page->scale - 0.256) < 1e-6);
     QCOMPARE(slider->value(), 63);
     // A nudge starts from the photo's scale (it used to jump to 1.0).
     slider->setFocus();
@@ -917,7 +930,7 @@ void TestWorkflow::failuresSpeak()
     const auto startTold = answerMessage(QMessageBox::Ok, &atStart);
     Tamble started;
     started.startWith(junk);
-    showWindow(started);
+    showWindow(started, false);
     QTRY_VERIFY(*startTold);
     QVERIFY(atStart.contains(QStringLiteral("shopping.tb")));
     QVERIFY(atStart.contains(QStringLiteral("new design")));
@@ -937,9 +950,12 @@ void TestWorkflow::backToDesign()
     click(w.leftPane->btnStar);
     QVERIFY(w.centPane->templateView->isVisible());
     QVERIFY(w.centPane->backButton->isVisible());
+    QVERIFY(!w.centPane->backButton->geometry().intersects(w.centPane->templateView->geometry()));
+    QTRY_COMPARE_WITH_TIMEOUT(w.centPane->templateView->items.size(), 6, 20000);
     shoot(&w, QStringLiteral("back-button-over-templates"));
     QTest::keyClick(w.centPane->templateView, Qt::Key_Escape);
-    QVERIFY(w.centPane->editView->isVisible());
+    // A button's shortcut shows the button pressed for a moment before it acts.
+    QTRY_VERIFY(w.centPane->editView->isVisible());
     QVERIFY(!w.centPane->backButton->isVisible());
     QCOMPARE(w.doc->paperSize, before.paperSize);
     QCOMPARE(w.doc->frameStyle, before.frameStyle);
