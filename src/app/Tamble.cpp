@@ -265,7 +265,7 @@ void Tamble::tellSaveFailed(const QString &path, const QString &why)
                     QMessageBox::Ok, this);
     box.setInformativeText(why + QStringLiteral("\n\n") +
                            tr("The design is still open and unchanged, and no file was "
-                              "replaced."));
+                              "replaced. Save again to choose another place."));
     box.setDetailedText(shownPath(QFileInfo(path).absoluteFilePath()));
     box.exec();
 }
@@ -606,7 +606,6 @@ void Tamble::OnSave()
 
 bool Tamble::saveDesign()
 {
-    const QString previous = projectPath;
     if (projectPath.isEmpty()) {
         QFileDialog dialog(this, tr("Save the project file"),
                            TbDialogFolders::projectFolder(lastProjectFile), ProjectFilter);
@@ -628,8 +627,9 @@ bool Tamble::saveDesign()
     QString why;
     if (!saveProject(&why)) {
         const QString failed = projectPath;
-        // A name the dialog has just given is asked for again next time.
-        projectPath = previous;
+        // There is no "save as": the next Save asks where, so that the user can choose
+        // another place than the one that failed.
+        projectPath.clear();
         tellSaveFailed(failed, why);
         return false;
     }

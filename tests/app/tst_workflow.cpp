@@ -370,6 +370,13 @@ private slots:
         QVERIFY(writePhoto(QDir(photos).filePath("tower.png"), QSize(600, 800), "PNG"));
         QVERIFY(writeFile(QDir(photos).filePath("notes.jpg"), "shopping: balloons, ribbon\n"));
         QVERIFY(writeFile(QDir(photos).filePath("empty.jpg"), QByteArray()));
+        // A picture (a PPM header under a .png name) of more pixels than can be decoded.
+        QVERIFY(writeFile(QDir(photos).filePath("huge.png"), "P6\n20000 20000\n255\n"));
+        // A bitmap that ends after its header: the header reads, the pixels do not.
+        QByteArray cut("BM");
+        for (const quint32 v : {54u, 0u, 54u, 40u, 64u, 48u, 0x180001u, 0u, 0u, 0u, 0u, 0u, 0u})
+            cut.append(reinterpret_cast<const char *>(&v), 4);
+        QVERIFY(writeFile(QDir(photos).filePath("cut.bmp"), cut));
     }
 
     void init()
@@ -713,7 +720,20 @@ void TestWorkflow::noPictureRefused()
     const QStringList filesBefore = projectFiles();
     QVERIFY(!before.imagePath.isEmpty());
 
-    for (const QString &bad : {QStringLiteral("notes.jpg"), QStringLiteral("empty.jpg")}) {
+    struct Refusal
+    {
+        QString name;
+        QString reason;
+        // Refused on its header, before the canvas tried it: the grid stays.
+        bool onHeader;
+    };
+    const Refusal refusals[] = {
+        {QStringLiteral("notes.jpg"), QStringLiteral("cannot be read"), true},
+        {QStringLiteral("empty.jpg"), QStringLiteral("cannot be read"), true},
+        {QStringLiteral("huge.png"), QStringLiteral("too large"), true},
+        {QStringLiteral("cut.bmp"), QStringLiteral("cannot be read"), false},
+    };
+    for (const auto &[bad, reason, onHeader] : refusals) {
         const auto again = answerFileDialog(photos);
         click(w.leftPane->btnPhoto);
         QVERIFY(*again);
@@ -724,8 +744,10 @@ void TestWorkflow::noPictureRefused()
         QCOMPARE(projectFiles(), filesBefore);
         QVERIFY(!w.doc->paper->pageItems.first()->viewItem->photoImage.isNull());
         QVERIFY(w.ui.statusBar->currentMessage().contains(bad));
+        QVERIFY2(w.ui.statusBar->currentMessage().contains(reason),
+                 qPrintable(w.ui.statusBar->currentMessage()));
         // The grid stays for another choice, and the cell says it cannot read the file.
-        QVERIFY(w.centPane->photoView->isVisible());
+        QCOMPARE(w.centPane->photoView->isVisible(), onHeader);
         const QImage face = findThumbnail(w.centPane->photoView, bad)->pixmap().toImage();
         int marked = 0;
         for (int y = 0; y < face.height(); ++y) {
@@ -888,10 +910,9 @@ void TestWorkflow::failuresSpeak()
     QVERIFY(said.contains(QStringLiteral("unchanged")));
     QCOMPARE(readFile(project), kept);
     QVERIFY(w.isDesignChanged());
-    QCOMPARE(w.projectPath, project);
+    // The next Save asks where, so that another place can be chosen.
+    QVERIFY(w.projectPath.isEmpty());
 
-    // A first save that fails forgets the name it was given, so the next one asks again.
-    w.projectPath.clear();
     const QString fresh = at(QStringLiteral("fresh.tb"));
     told = answerMessage(QMessageBox::Ok);
     auto named = answerFileDialog(fresh);
