@@ -11,6 +11,7 @@
 #include "TbDesignState.h"
 #include "TbDialogFolders.h"
 #include "TBLeftCtrlPane.h"
+#include "TbMessages.h"
 #include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TbPhotoEditView.h"
@@ -182,7 +183,7 @@ void Tamble::startWith(const QString &project)
     // the user hears why once the window is up.
     newProject();
     QTimer::singleShot(0, this, [this, project, why] {
-        tellOpenFailed(project, why, tr("A new design has been started instead."));
+        TbMessages::openFailed(this, project, why, tr("A new design has been started instead."));
     });
 }
 
@@ -190,7 +191,7 @@ bool Tamble::openDesignFile(const QString &path)
 {
     QString why;
     if (!openProject(path, &why)) {
-        tellOpenFailed(path, why, tr("The current design is unchanged."));
+        TbMessages::openFailed(this, path, why, tr("The current design is unchanged."));
         return false;
     }
     // Save goes back to the file the design came from, never to an earlier project's; a
@@ -231,13 +232,7 @@ bool Tamble::maySetDesignAside()
 {
     if (!isDesignChanged())
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Tamble"),
-                    tr("The design has changed since it was last saved."),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(tr("Do you want to save your changes?"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (TbMessages::askToSave(this)) {
     case QMessageBox::Save:
         return saveDesign();
     case QMessageBox::Discard:
@@ -247,58 +242,14 @@ bool Tamble::maySetDesignAside()
     }
 }
 
-void Tamble::tellOpenFailed(const QString &path, const QString &why, const QString &outcome)
-{
-    QMessageBox box(QMessageBox::Warning, tr("Open the project file"),
-                    tr("\"%1\" could not be opened.").arg(QFileInfo(path).fileName()),
-                    QMessageBox::Ok, this);
-    const QString reason = why.isEmpty() ? tr("The file is not a Tamble project.") : why;
-    box.setInformativeText(reason + QStringLiteral("\n\n") + outcome);
-    box.setDetailedText(shownPath(QFileInfo(path).absoluteFilePath()));
-    box.exec();
-}
-
-void Tamble::tellSaveFailed(const QString &path, const QString &why)
-{
-    QMessageBox box(QMessageBox::Warning, tr("Save the project file"),
-                    tr("The design could not be saved as \"%1\".").arg(QFileInfo(path).fileName()),
-                    QMessageBox::Ok, this);
-    box.setInformativeText(why + QStringLiteral("\n\n") +
-                           tr("The design is still open and unchanged, and no file was "
-                              "replaced. Save again to choose another place."));
-    box.setDetailedText(shownPath(QFileInfo(path).absoluteFilePath()));
-    box.exec();
-}
-
 void Tamble::tellPhotoRefused(int outcome, const QString &path, const QSize &pixels)
 {
-    const QString name = QFileInfo(path).fileName();
-    switch (outcome) {
-    case TbPhotoIntake::TooLarge:
-        ui.statusBar->showMessage(tr("\"%1\" is too large to place (%2 x %3 pixels). The design "
-                                     "is unchanged.")
-                                      .arg(name)
-                                      .arg(pixels.width())
-                                      .arg(pixels.height()),
-                                  StatusMs);
-        break;
-    case TbPhotoIntake::NotCopied: {
-        QMessageBox box(QMessageBox::Warning, tr("Place the photo"),
-                        tr("\"%1\" could not be copied into the project folder.").arg(name),
-                        QMessageBox::Ok, this);
-        box.setInformativeText(tr("A design keeps a copy of its photo in the project folder "
-                                  "so that the project file carries it. The disk may be full, "
-                                  "or the folder may not be writable.") +
-                               QStringLiteral("\n\n") + tr("The design is unchanged."));
-        box.setDetailedText(shownPath(TbPaths::projectDir()));
-        box.exec();
-        break;
-    }
-    default:
-        ui.statusBar->showMessage(
-            tr("\"%1\" cannot be read as a picture. The design is unchanged.").arg(name), StatusMs);
-        break;
-    }
+    if (outcome == TbPhotoIntake::NotCopied)
+        TbMessages::photoNotCopied(this, path, TbPaths::projectDir());
+    else if (outcome == TbPhotoIntake::TooLarge)
+        ui.statusBar->showMessage(TbMessages::photoTooLarge(path, pixels), StatusMs);
+    else
+        ui.statusBar->showMessage(TbMessages::photoUnreadable(path), StatusMs);
 }
 
 void Tamble::startBrowsing()
@@ -630,7 +581,7 @@ bool Tamble::saveDesign()
         // There is no "save as": the next Save asks where, so that the user can choose
         // another place than the one that failed.
         projectPath.clear();
-        tellSaveFailed(failed, why);
+        TbMessages::saveFailed(this, failed, why);
         return false;
     }
     lastProjectFile = projectPath;

@@ -119,8 +119,6 @@ private:
     void showProject();
     void showPhotoScale();
     bool saveDesign();
-    void tellOpenFailed(const QString &path, const QString &why, const QString &outcome);
-    void tellSaveFailed(const QString &path, const QString &why);
     void tellPhotoRefused(int outcome, const QString &path, const QSize &pixels);
 
     // The one record of whether the design changed since it was started, opened or saved.
