@@ -85,8 +85,8 @@ private slots:
         const QString work = root.filePath(QStringLiteral("work"));
         QVERIFY(QDir().mkpath(work + QStringLiteral("/prj")));
         QVERIFY(QDir::setCurrent(work));
-        QVERIFY(QFile::link(programDir + QStringLiteral("/Resources"),
-                            QStringLiteral("Resources")));
+        QVERIFY(
+            QFile::link(programDir + QStringLiteral("/Resources"), QStringLiteral("Resources")));
         const QString photo = root.filePath(QStringLiteral("beach.jpg"));
         QVERIFY(writePhoto(photo, QSize(800, 600), "JPG"));
         firstProject = root.filePath(QStringLiteral("first design.tb"));
