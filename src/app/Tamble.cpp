@@ -9,10 +9,17 @@
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbDesignState.h"
+#include "TbDialogFolders.h"
 #include "TbExportUi.h"
 #include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
+#include "TbMessages.h"
 #include "TbPaths.h"
+#include "TBPhotoEditScene.h"
+#include "TbPhotoEditView.h"
+#include "TBPhotoEditViewItem.h"
+#include "TbPhotoIntake.h"
 #include "TbPrintJob.h"
 #include "TbPrjCtrlPane.h"
 #include "TbProjectArchive.h"
@@ -36,7 +43,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+
+#include <utility>
 
 namespace {
 
@@ -61,7 +71,32 @@ QString besideProjectFolder(const QString &name)
     return QFileInfo(TbPaths::projectDir()).absoluteDir().filePath(name);
 }
 
+// How long a note in the status bar stays.
+constexpr int StatusMs = 15000;
+// How often a handed-over file looks whether the dialog in its way has closed.
+constexpr int HandOverRetryMs = 250;
+
+RdPageItm *firstPage(const RdTambleDoc *doc)
+{
+    const TamblePaper *paper = doc ? doc->paper : nullptr;
+    return paper && !paper->pageItems.isEmpty() ? paper->pageItems.first() : nullptr;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 } // namespace
+
+struct Tamble::BrowseStart
+{
+    TbDesignState design;
+    ProjectProps props;
+    int frameSize = 0;
+    int frameStyleIndex = 0;
+    bool changed = false;
+};
 
 Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -158,9 +193,142 @@ QString Tamble::templateFolder(int frameSize, int frameStyleIndex)
 
 void Tamble::showProject()
 {
+    // The template list follows the design now shown, not what was clicked before it.
+    frameSize = doc->paperSize ? 1 : 0;
+    frameStyleIndex = doc->frameStyle >= 1 && doc->frameStyle <= 3 ? doc->frameStyle - 1 : 0;
+    leaveBrowsing();
     leftPane->setChoice(ProjectProps{doc->paperSize, doc->frameStyle});
     centPane->showDesign(true);
     showPhotoScale();
+    markClean();
+}
+
+void Tamble::startWith(const QString &project)
+{
+    if (project.isEmpty()) {
+        newProject();
+        return;
+    }
+    QString why;
+    if (openProject(project, &why)) {
+        lastProjectFile = project;
+        return;
+    }
+    // A file that cannot be opened starts a new design instead of one left from before;
+    // the user hears why once the window is up.
+    newProject();
+    QTimer::singleShot(0, this, [this, project, why] {
+        TbMessages::openFailed(this, project, why, tr("A new design has been started instead."));
+    });
+}
+
+bool Tamble::openDesignFile(const QString &path)
+{
+    QString why;
+    if (!openProject(path, &why)) {
+        TbMessages::openFailed(this, path, why, tr("The current design is unchanged."));
+        return false;
+    }
+    // Save goes back to the file the design came from, never to an earlier project's; a
+    // file that was in the project folder is gone with the folder's old contents.
+    projectPath = TbProjectArchive::isInsideProjectFolder(path) ? QString() : path;
+    lastProjectFile = path;
+    return true;
+}
+
+bool Tamble::isDesignChanged() const
+{
+    return designChanged;
+}
+
+void Tamble::markChanged()
+{
+    designChanged = true;
+}
+
+void Tamble::markClean()
+{
+    designChanged = false;
+}
+
+void Tamble::noteEdit(const TbDesignState &before)
+{
+    if (!before.sameAs(TbDesignState::of(doc), shownPaperSize()))
+        markChanged();
+}
+
+QSizeF Tamble::shownPaperSize() const
+{
+    const auto *scene = qobject_cast<TBPhotoEditScene *>(centPane->editView->scene());
+    return scene ? scene->paperRect.size() : QSizeF();
+}
+
+bool Tamble::maySetDesignAside()
+{
+    if (!isDesignChanged())
+        return true;
+    switch (TbMessages::askToSave(this)) {
+    case QMessageBox::Save:
+        return saveDesign();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Tamble::tellPhotoRefused(int outcome, const QString &path, const QSize &pixels)
+{
+    if (outcome == TbPhotoIntake::NotCopied)
+        TbMessages::photoNotCopied(this, path, TbPaths::projectDir());
+    else if (outcome == TbPhotoIntake::TooLarge)
+        ui.statusBar->showMessage(TbMessages::photoTooLarge(path, pixels), StatusMs);
+    else
+        ui.statusBar->showMessage(TbMessages::photoUnreadable(path), StatusMs);
+}
+
+void Tamble::startBrowsing()
+{
+    if (browseStart || centPane->editView->isHidden())
+        return;
+    browseStart.reset(new BrowseStart{TbDesignState::of(doc),
+                                      ProjectProps{doc->paperSize, doc->frameStyle}, frameSize,
+                                      frameStyleIndex, designChanged});
+}
+
+void Tamble::leaveBrowsing()
+{
+    browseStart.reset();
+}
+
+void Tamble::returnToDesign()
+{
+    if (browseStart) {
+        const std::unique_ptr<BrowseStart> start = std::move(browseStart);
+        const ProjectProps props = start->props;
+        doc->setPaperProps(props);
+        frameSize = start->frameSize;
+        frameStyleIndex = start->frameStyleIndex;
+        leftPane->setChoice(props);
+        // Only size and style clicks happened: the design is as it was, and so is its
+        // record of changes. A caption added meanwhile stays, and so does its mark.
+        if (start->design.sameAs(TbDesignState::of(doc), QSizeF()))
+            designChanged = start->changed;
+    }
+    centPane->showDesign(false);
+}
+
+void Tamble::designEdited()
+{
+    markChanged();
+}
+
+void Tamble::photoWheelBurst(bool started)
+{
+    // A wheel zoom reaches the design from the canvas itself, not through an operation of
+    // ours: it changed the design when its burst ends.
+    if (!started)
+        markChanged();
 }
 
 void Tamble::showPhotoScale()
@@ -227,8 +395,11 @@ QList<QAction *> Tamble::languageActions() const
 
 void Tamble::chooseFrameSize(int size)
 {
+    startBrowsing();
+    const TbDesignState before = TbDesignState::of(doc);
     frameSize = size;
     doc->setPaperProps(ProjectProps{size ? 1 : 0, doc->frameStyle});
+    noteEdit(before);
     const QString folder = templateFolder(frameSize, frameStyleIndex);
     if (!folder.isEmpty())
         centPane->showTemplates(folder);
@@ -236,11 +407,14 @@ void Tamble::chooseFrameSize(int size)
 
 void Tamble::chooseFrameStyle(int index)
 {
+    startBrowsing();
+    const TbDesignState before = TbDesignState::of(doc);
     frameStyleIndex = index;
     int style = doc->frameStyle;
     if (index >= 0 && index <= 2)
         style = index + 1;
     doc->setPaperProps(ProjectProps{doc->paperSize, style});
+    noteEdit(before);
     const QString folder = templateFolder(frameSize, frameStyleIndex);
     if (!folder.isEmpty())
         centPane->showTemplates(folder);
@@ -248,37 +422,85 @@ void Tamble::chooseFrameStyle(int index)
 
 void Tamble::rotatePhoto(int degrees)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->rotatePhoto(degrees);
+    leaveBrowsing();
+    noteEdit(before);
 }
 
 void Tamble::scalePhoto(double scale)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->scalePhoto(scale);
+    leaveBrowsing();
+    noteEdit(before);
+    // A zoom the frame refused leaves the slider where the photo's scale is.
+    showPhotoScale();
 }
 
 void Tamble::choosePhotoFolder()
 {
-    QString start;
-    appCfg.getLastPictureViewFolder(start);
+    QString last;
+    appCfg.getLastPictureViewFolder(last);
+    const QString start = TbDialogFolders::photoFolder(last);
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Directory"), start,
                                                              QFileDialog::ShowDirsOnly |
                                                                  QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
+    startBrowsing();
     centPane->showPhotos(folder);
     appCfg.setLastPictureViewFolder(folder);
 }
 
 void Tamble::useTemplate(const QString &path)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTemplate(path);
+    leaveBrowsing();
+    noteEdit(before);
 }
 
 void Tamble::usePhoto(const QString &path)
 {
-    // The photo is copied into the project folder so that the project file carries it.
-    centPane->setPhoto(TbProjectArchive::adoptPhoto(path));
+    // The photo is copied into the project folder so that the project file carries it; a
+    // file that is no picture, or cannot be copied, leaves the design and the folder be.
+    QString stored;
+    bool newCopy = false;
+    QSize pixels;
+    const TbPhotoIntake::Outcome outcome = TbPhotoIntake::take(path, &stored, &newCopy, &pixels);
+    if (outcome != TbPhotoIntake::Taken) {
+        tellPhotoRefused(outcome, path, pixels);
+        return;
+    }
+    RdPageItm *page = firstPage(doc);
+    const TbDesignState before = TbDesignState::of(doc);
+    const QString oldPath = page ? page->imagePath : QString();
+    const double oldLeft = page ? page->imgLeftOff : -1.0;
+    const double oldTop = page ? page->imgTopOff : -1.0;
+    // A new photo starts unturned and fitted; the old one goes back as it was.
+    const double oldScale = page ? page->scale : 1.0;
+    const int oldRotate = page ? page->rotate : 0;
+    centPane->setPhoto(stored);
+    if (page && page->viewItem && page->viewItem->photoImage.isNull()) {
+        // The header promised a picture that the data did not hold: put the old photo back
+        // where it was.
+        if (newCopy)
+            QFile::remove(TbPaths::localPath(stored));
+        centPane->setPhoto(oldPath);
+        page->scale = oldScale;
+        page->rotate = oldRotate;
+        page->imgLeftOff = oldLeft;
+        page->imgTopOff = oldTop;
+        if (page->viewItem)
+            page->viewItem->buildFromModel();
+        showPhotoScale();
+        tellPhotoRefused(TbPhotoIntake::Unreadable, path, pixels);
+        return;
+    }
+    leaveBrowsing();
     showPhotoScale();
+    noteEdit(before);
 }
 
 void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
@@ -295,32 +517,44 @@ void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
 
 void Tamble::storeTextGeometry(const QRectF &rect)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->storeTextGeometry(rect);
+    noteEdit(before);
 }
 
 void Tamble::storeTextGeometryAndAngle(const QRectF &rect, double angle)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->storeTextGeometryAndAngle(rect, angle);
+    noteEdit(before);
 }
 
 void Tamble::setTextShadow(bool on)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextShadow(on);
+    noteEdit(before);
 }
 
 void Tamble::setTextHAlign(int code)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextHAlign(code);
+    noteEdit(before);
 }
 
 void Tamble::setTextVAlign(int code)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextVAlign(code);
+    noteEdit(before);
 }
 
 void Tamble::setTextHtml(const QString &html)
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->setTextHtml(html);
+    noteEdit(before);
 }
 
 void Tamble::photoZoomChanged(double scale, double pixelsPerInch)
@@ -390,54 +624,95 @@ void Tamble::OnExportPng()
 
 void Tamble::OnOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open the project file"), QString(),
-                                                      tr("Tamble File(*.tb)"));
+    if (!maySetDesignAside())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open the project file"), TbDialogFolders::projectFolder(lastProjectFile),
+        tr("Tamble File(*.tb)"));
     if (path.isEmpty())
         return;
-    if (!openProject(path))
-        return;
-    // Save goes back to the file the design came from, never to an earlier project's; a
-    // file that was in the project folder is gone with the folder's old contents.
-    projectPath = TbProjectArchive::isInsideProjectFolder(path) ? QString() : path;
+    openDesignFile(path);
 }
 
 void Tamble::OnSave()
 {
+    saveDesign();
+}
+
+bool Tamble::saveDesign()
+{
     if (projectPath.isEmpty()) {
-        QFileDialog dialog(this, tr("Save the project file"), QString(), tr("Tamble File(*.tb)"));
+        QFileDialog dialog(this, tr("Save the project file"),
+                           TbDialogFolders::projectFolder(lastProjectFile),
+                           tr("Tamble File(*.tb)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("tb"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
+            return false;
         const QString chosen = dialog.selectedFiles().constFirst();
         if (chosen.isEmpty())
-            return;
+            return false;
         if (TbProjectArchive::isInsideProjectFolder(chosen)) {
             QMessageBox::warning(this, tr("Save the project file"),
                                  tr("The project folder is emptied for every design. Please "
                                     "save the project file in another folder."));
-            return;
+            return false;
         }
         projectPath = chosen;
     }
-    saveProject();
+    QString why;
+    if (!saveProject(&why)) {
+        const QString failed = projectPath;
+        // There is no "save as": the next Save asks where, so that the user can choose
+        // another place than the one that failed.
+        projectPath.clear();
+        TbMessages::saveFailed(this, failed, why);
+        return false;
+    }
+    lastProjectFile = projectPath;
+    markClean();
+    ui.statusBar->showMessage(tr("Saved as \"%1\".").arg(shownPath(projectPath)), StatusMs);
+    return true;
 }
 
-bool Tamble::saveProject()
+bool Tamble::saveProject(QString *why)
 {
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     // Each step must succeed before the project file is touched: an archive of a stale
     // description, or a half-copied file, must never replace a good project file.
     if (TbProjectArchive::isInsideProjectFolder(projectPath))
-        return false;
+        return fail(tr("The project folder is emptied for every design, so no project file "
+                       "can be kept in it."));
     QDir().mkpath(TbPaths::projectDir());
     if (!doc->save(projectFile(QStringLiteral("prjfile.xml"))))
-        return false;
+        return fail(tr("The design's description could not be written into the project "
+                       "folder %1.")
+                        .arg(shownPath(TbPaths::projectDir())));
+    if (TbProjectArchive::archiver().isEmpty())
+        return fail(tr("The archiver bsdtar, which makes project files, is not installed."));
     const QString archive = besideProjectFolder(QStringLiteral("prj.save.tar"));
     QFile::remove(archive);
-    bool saved = TbProjectArchive::pack(archive) && QFile::exists(archive) &&
-                 TbProjectArchive::replaceFile(archive, projectPath);
+    if (!TbProjectArchive::pack(archive) || !QFile::exists(archive)) {
+        QFile::remove(archive);
+        return fail(tr("The project folder could not be packed into a project file; the disk "
+                       "may be full."));
+    }
+    const bool copied = TbProjectArchive::replaceFile(archive, projectPath);
     QFile::remove(archive);
-    return saved;
+    if (!copied) {
+        const QFileInfo folder(QFileInfo(projectPath).absolutePath());
+        if (!folder.isDir())
+            return fail(tr("The folder %1 does not exist.").arg(shownPath(folder.filePath())));
+        if (!folder.isWritable())
+            return fail(tr("There is no permission to write in the folder %1.")
+                            .arg(shownPath(folder.filePath())));
+        return fail(tr("The file could not be written completely; the disk may be full."));
+    }
+    return true;
 }
 
 void Tamble::OnLangchg()
@@ -563,7 +838,31 @@ void Tamble::retranslateLanguageActions()
 
 void Tamble::OnDelete()
 {
+    const TbDesignState before = TbDesignState::of(doc);
     centPane->deleteText();
+    noteEdit(before);
+}
+
+void Tamble::openHandedOver(const QString &path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (path.isEmpty())
+        return;
+    // A dialog of ours is open (a question, a file dialog): the file waits until it closes.
+    if (QApplication::activeModalWidget()) {
+        pendingHandOver = path;
+        QTimer::singleShot(HandOverRetryMs, this, [this] {
+            const QString waiting = std::exchange(pendingHandOver, QString());
+            if (!waiting.isEmpty())
+                openHandedOver(waiting);
+        });
+        return;
+    }
+    if (maySetDesignAside())
+        openDesignFile(path);
 }
 
 void Tamble::resizeEvent(QResizeEvent *event)
@@ -587,6 +886,10 @@ void Tamble::resizeEvent(QResizeEvent *event)
 
 void Tamble::closeEvent(QCloseEvent *event)
 {
+    if (!maySetDesignAside()) {
+        event->ignore();
+        return;
+    }
     appCfg.save(TbPaths::appConfigFile());
     QMainWindow::closeEvent(event);
 }

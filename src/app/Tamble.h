@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class FrameBar;
 class QActionGroup;
 class QStatusBar;
@@ -12,6 +14,7 @@ class RdTambleDoc;
 class TBLeftCtrlPane;
 class TbBottomCtrlPane;
 class TbCentPane;
+class TbDesignState;
 class TopInfoLabel;
 
 // The program's one window: frameless, with its own title bar and edges, panes placed by
@@ -29,8 +32,20 @@ public:
     // False when the file is no project; the design and the project folder then stay,
     // and `why` (when given) says in a sentence for the user what was wrong.
     bool openProject(const QString &path, QString *why = nullptr);
-    // Writes the design to projectPath; false leaves the file there as it was.
-    bool saveProject();
+    // Writes the design to projectPath; false leaves the file there as it was, and `why`
+    // (when given) says in a sentence for the user what failed.
+    bool saveProject(QString *why = nullptr);
+
+    // Start-up: opens the command line's project file, or starts a new design when there
+    // is none. A file that cannot be opened starts a new design, and the user is told why.
+    void startWith(const QString &project);
+    // Opens a project file as the Open command does; tells the user when it fails.
+    bool openDesignFile(const QString &path);
+    // Before a changed design is closed or replaced: asks whether to save it. True when it
+    // may go (it was unchanged, has been saved, or the user discarded it).
+    bool maySetDesignAside();
+    // Changed since it was started, opened or saved.
+    bool isDesignChanged() const;
 
     // TbDesignHost
     RdTambleDoc *document() const override;
@@ -63,6 +78,9 @@ public:
     void applyLanguage(const QString &name, QString &path);
     void checkLanguageAction(const QString &name);
     void retranslateLanguageActions();
+    void returnToDesign() override;
+    void designEdited() override;
+    void photoWheelBurst(bool started) override;
 
     // The template folder of a balloon size and style; empty for a style outside 0..2.
     static QString templateFolder(int frameSize, int frameStyleIndex);
@@ -104,6 +122,8 @@ public slots:
     void OnDelete();
     void OnExportPdf();
     void OnExportPng();
+    // A later start of the program handed over its project file (empty: only show us).
+    void openHandedOver(const QString &path);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -115,4 +135,26 @@ private:
     void showProject();
     void showPhotoScale();
     QString exportBaseName() const;
+    bool saveDesign();
+    void tellPhotoRefused(int outcome, const QString &path, const QSize &pixels);
+
+    // The one record of whether the design changed since it was started, opened or saved.
+    void markChanged();
+    void markClean();
+    // Marks the design changed when it differs from `before`.
+    void noteEdit(const TbDesignState &before);
+    QSizeF shownPaperSize() const;
+
+    // Sizes and styles clicked while thumbnails are shown are taken back when the user
+    // returns to the design without picking anything.
+    void startBrowsing();
+    void leaveBrowsing();
+
+    struct BrowseStart;
+    std::unique_ptr<BrowseStart> browseStart;
+    bool designChanged = false;
+    // The last project file opened or saved; the project dialogs start in its folder.
+    QString lastProjectFile;
+    // A handed-over file waiting for an open dialog to close.
+    QString pendingHandOver;
 };

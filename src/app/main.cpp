@@ -1,6 +1,8 @@
 #include "Tamble.h"
 #include "TbFileType.h"
 #include "TbHeadlessExport.h"
+#include "TbPaths.h"
+#include "TbSingleInstance.h"
 #include "TbStartup.h"
 
 #include <QApplication>
@@ -31,11 +33,18 @@ int main(int argc, char *argv[])
     TbStartup::chooseUserFolders(programDir);
     TbFileType::registerFileType();
 
+    // One running copy per user and project folder (so this follows the choice of the
+    // folder): a later start hands its file to the running window and ends.
+    TbSingleInstance instance(TbPaths::projectDir());
+    int handedOver = 0;
+    if (!instance.claimOrHandOver(project, &handedOver))
+        return handedOver;
+
     Tamble window;
     window.setWindowIcon(QIcon(QStringLiteral("Resources/images/AppIcon.ico")));
-    // A file that cannot be opened starts a new design instead of one left from before.
-    if (project.isEmpty() || !window.openProject(project))
-        window.newProject();
+    QObject::connect(&instance, &TbSingleInstance::fileHandedOver, &window,
+                     &Tamble::openHandedOver);
+    window.startWith(project);
     window.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "PictureViewItm.h"
 
 #include "PictureView.h"
+#include "UnreadableMark.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -41,6 +42,9 @@ QImage PictureViewItm::composeFace(const QImage &source, int faceWidth, int face
     // Composed on an image: painting on a pixmap directly costs forty times as much.
     QImage face(faceWidth, faceHeight, QImage::Format_RGB32);
     face.fill(selected ? QColor(Qt::lightGray) : QColor(255, 255, 255, 255));
+    // A file that could not be decoded says so instead of showing an empty card.
+    if (source.isNull())
+        UnreadableMark::paint(face);
     if (!source.isNull()) {
         const int pw = source.width();
         const int ph = source.height();

@@ -274,6 +274,7 @@ void TBLeftCtrlPane::OnAddText()
 {
     if (mainWindow && mainWindow->centralPane()) {
         mainWindow->centralPane()->addText();
+        mainWindow->designEdited();
         // Typing goes to the new caption, not to this button.
         mainWindow->focusTextEditor();
     }

@@ -1,6 +1,7 @@
 #include "TBPhotoEditViewItem.h"
 
 #include "RdPageItm.h"
+#include "TbDesignHost.h"
 #include "TbFrameWindows.h"
 #include "TbImageCache.h"
 #include "TBPhotoEditScene.h"
@@ -643,6 +644,7 @@ void TBPhotoEditViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         editScene->selectItems(this, nullptr);
     setCursor(Qt::ClosedHandCursor);
     dragging = true;
+    dragStart = photoOffset;
     update();
 }
 
@@ -672,6 +674,10 @@ void TBPhotoEditViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     setCursor(Qt::OpenHandCursor);
     dragging = false;
     update();
+    // One report per drag that moved the photo, for the main window's record of changes.
+    auto *editScene = qobject_cast<TBPhotoEditScene *>(scene());
+    if (photoOffset != dragStart && editScene && editScene->mainWindow)
+        editScene->mainWindow->designEdited();
 }
 
 void TBPhotoEditViewItem::wheelEvent(QGraphicsSceneWheelEvent *event)

@@ -76,6 +76,8 @@ public:
     QImage photoImage;
     QImage composite;
     bool dragging = false;
+    // Where the photo lay when the current drag began.
+    QPointF dragStart;
     QPointF photoOffset;
     double fitFactor = 1.0;
     QPointer<RdPageItm> model;

@@ -6,6 +6,14 @@
 #include "TbPhotoEditView.h"
 
 #include <QDebug>
+#include <QPushButton>
+
+namespace {
+// The strip above the thumbnail views that holds the back button, so that it covers no
+// thumbnail.
+constexpr int BackBarHeight = 40;
+constexpr int BackBarMargin = 10;
+} // namespace
 
 TbCentPane::TbCentPane(TbDesignHost *mainWindow, QWidget *parent)
     : QLabel(parent)
@@ -23,9 +31,24 @@ TbCentPane::TbCentPane(TbDesignHost *mainWindow, QWidget *parent)
 
     editView = new TbPhotoEditView(mainWindow, this);
 
+    backButton = new QPushButton(QStringLiteral("\u2039  ") + tr("Back to the design"), this);
+    backButton->setObjectName(QStringLiteral("backButton"));
+    backButton->setShortcut(QKeySequence(Qt::Key_Escape));
+    backButton->setToolTip(tr("Return to the design without choosing anything (Esc)"));
+    backButton->setCursor(Qt::PointingHandCursor);
+    backButton->setStyleSheet(QStringLiteral(
+        "QPushButton{background:rgba(255,255,255,235);color:#404040;border:1px solid #b8b8b8;"
+        "border-radius:4px;padding:4px 12px;}"
+        "QPushButton:hover{background:#eef3f8;border-color:#8aa4bf;}"));
+    connect(backButton, &QPushButton::clicked, this, [this] {
+        if (this->mainWindow)
+            this->mainWindow->returnToDesign();
+    });
+
     templateView->hide();
     photoView->hide();
     editView->hide();
+    backButton->hide();
 }
 
 bool TbCentPane::onTemplatePicked(void *context, QString *path)
@@ -52,6 +75,15 @@ void TbCentPane::showOnly(QWidget *child)
             w->hide();
     }
     child->show();
+    // The button, and with it its Escape key, is there only while thumbnails are shown.
+    backButton->setVisible(child != editView);
+    backButton->raise();
+}
+
+void TbCentPane::placeBackButton()
+{
+    backButton->adjustSize();
+    backButton->move(BackBarMargin, (BackBarHeight - backButton->height()) / 2);
 }
 
 void TbCentPane::showTemplates(const QString &folder)
@@ -140,9 +172,11 @@ void TbCentPane::resizeEvent(QResizeEvent *)
 {
     qDebug() << "The centPane rect" << geometry();
     const QRect r(0, 0, width(), height());
-    templateView->setGeometry(r);
-    photoView->setGeometry(r);
+    const QRect belowBar = r.adjusted(0, BackBarHeight, 0, 0);
+    templateView->setGeometry(belowBar);
+    photoView->setGeometry(belowBar);
     editView->setGeometry(r);
+    placeBackButton();
 }
 
 void TbCentPane::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 class FolderPicPreview;
+class QPushButton;
 class QRectF;
 class TbDesignHost;
 class TbPhotoEditView;
@@ -41,6 +42,8 @@ public:
     FolderPicPreview *templateView;
     FolderPicPreview *photoView;
     TbPhotoEditView *editView;
+    // Over the thumbnail views: back to the design without picking anything (also Escape).
+    QPushButton *backButton;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -48,4 +51,5 @@ protected:
 
 private:
     void showOnly(QWidget *child);
+    void placeBackButton();
 };

@@ -57,4 +57,10 @@ public:
     virtual void setTextHtml(const QString &html) = 0;
     // A new caption is ready to be written: the text editor takes the keyboard.
     virtual void focusTextEditor() {}
+
+    // The user left a thumbnail view without picking anything (Escape or the back button).
+    virtual void returnToDesign() {}
+    // The canvas or a pane changed the design without a forwarding operation: the end of
+    // a photo drag that moved it, a caption added.
+    virtual void designEdited() {}
 };

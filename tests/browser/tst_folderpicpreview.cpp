@@ -96,6 +96,20 @@ QRgb centreOf(const PictureViewItm *item)
     return face.pixel(face.width() / 2, face.height() / 2);
 }
 
+// The "cannot read" mark: the crossed-out picture in the middle of the card.
+bool showsUnreadableMark(const PictureViewItm *item)
+{
+    const QImage face = item->pixmap().toImage();
+    int crossed = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const QColor c = face.pixelColor(x, y);
+            crossed += c.red() > 150 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
+        }
+    }
+    return centreOf(item) != qRgb(255, 255, 255) && crossed > 20;
+}
+
 } // namespace
 
 // The folder scan: which files, in which order, with which thumbnails; bad files; a new
@@ -108,8 +122,8 @@ private slots:
     void listingOrder_data();
     void listingOrder();
     void thumbnailsInGrid();
-    void badFilesGetBlankCells_data();
-    void badFilesGetBlankCells();
+    void badFilesGetCannotReadCells_data();
+    void badFilesGetCannotReadCells();
     void secondFolderReplacesRunningScan_data();
     void secondFolderReplacesRunningScan();
     void twoViewsWithTheSameNames();
@@ -188,7 +202,7 @@ void TestFolderPicPreview::thumbnailsInGrid()
     }
 }
 
-void TestFolderPicPreview::badFilesGetBlankCells_data()
+void TestFolderPicPreview::badFilesGetCannotReadCells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
@@ -208,7 +222,7 @@ void TestFolderPicPreview::badFilesGetBlankCells_data()
     QTest::newRow("unreadable") << "locked.jpg" << jpeg << true;
 }
 
-void TestFolderPicPreview::badFilesGetBlankCells()
+void TestFolderPicPreview::badFilesGetCannotReadCells()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -240,7 +254,7 @@ void TestFolderPicPreview::badFilesGetBlankCells()
     expected.insert(at, name);
     QCOMPARE(captionsOf(view), expected);
     QVERIFY(view.items.at(at)->source.isNull());
-    QCOMPARE(centreOf(view.items.at(at)), qRgb(255, 255, 255));
+    QVERIFY(showsUnreadableMark(view.items.at(at)));
     QVERIFY(!view.items.at(1 - at)->source.isNull());
     QVERIFY(near(centreOf(view.items.at(2)), ThumbColour));
 }

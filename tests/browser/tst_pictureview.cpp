@@ -320,7 +320,8 @@ void TestPictureView::face()
         QCOMPARE(face.pixel(offset - QPoint(1, 1)), white);
         QCOMPARE(face.pixel(offset + QPoint(shown.width(), shown.height())), white);
     } else {
-        QCOMPARE(face.pixel(face.width() / 2, face.height() / 2), white);
+        // No picture: the card says it cannot read the file instead of staying blank.
+        QVERIFY(face.pixel(face.width() / 2, face.height() / 2) != white);
     }
 }
 

@@ -1,0 +1,76 @@
+#include "TbMessages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSize>
+
+namespace {
+
+QString nameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// The full path goes under "Show Details": the name says enough in the message itself.
+void tell(QWidget *parent, const QString &title, const QString &what, const QString &more,
+          const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, title, what, QMessageBox::Ok, parent);
+    box.setInformativeText(more);
+    box.setDetailedText(QDir::toNativeSeparators(details));
+    box.exec();
+}
+
+} // namespace
+
+QMessageBox::StandardButton TbMessages::askToSave(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, tr("Tamble"),
+                    tr("The design has changed since it was last saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(tr("Do you want to save your changes?"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void TbMessages::openFailed(QWidget *parent, const QString &path, const QString &why,
+                            const QString &outcome)
+{
+    const QString reason = why.isEmpty() ? tr("The file is not a Tamble project.") : why;
+    tell(parent, tr("Open the project file"), tr("\"%1\" could not be opened.").arg(nameOf(path)),
+         reason + QStringLiteral("\n\n") + outcome, QFileInfo(path).absoluteFilePath());
+}
+
+void TbMessages::saveFailed(QWidget *parent, const QString &path, const QString &why)
+{
+    tell(parent, tr("Save the project file"),
+         tr("The design could not be saved as \"%1\".").arg(nameOf(path)),
+         why + QStringLiteral("\n\n") +
+             tr("The design is still open and unchanged, and no file was replaced. Save "
+                "again to choose another place."),
+         QFileInfo(path).absoluteFilePath());
+}
+
+void TbMessages::photoNotCopied(QWidget *parent, const QString &path, const QString &folder)
+{
+    tell(parent, tr("Place the photo"),
+         tr("\"%1\" could not be copied into the project folder.").arg(nameOf(path)),
+         tr("A design keeps a copy of its photo in the project folder so that the project "
+            "file carries it. The disk may be full, or the folder may not be writable.") +
+             QStringLiteral("\n\n") + tr("The design is unchanged."),
+         folder);
+}
+
+QString TbMessages::photoUnreadable(const QString &path)
+{
+    return tr("\"%1\" cannot be read as a picture. The design is unchanged.").arg(nameOf(path));
+}
+
+QString TbMessages::photoTooLarge(const QString &path, const QSize &pixels)
+{
+    return tr("\"%1\" is too large to place (%2 x %3 pixels). The design is unchanged.")
+        .arg(nameOf(path))
+        .arg(pixels.width())
+        .arg(pixels.height());
+}
