@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>PictureViewItm</name>
+    <message>
+        <source>Cannot read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -198,12 +205,277 @@
         <source>Vietnamese</source>
         <translation>Tiếng Việt</translation>
     </message>
+    <message>
+        <source>A new design has been started instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current design is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project folder is emptied for every design, so no project file can be kept in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design&apos;s description could not be written into the project folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiver bsdtar, which makes project files, is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project folder could not be packed into a project file; the disk may be full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written completely; the disk may be full.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TambleClass</name>
     <message>
         <source>Tamble</source>
         <translation>Tamble</translation>
+    </message>
+</context>
+<context>
+    <name>TbCentPane</name>
+    <message>
+        <source>Back to the design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the design without choosing anything (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TbExportUi</name>
+    <message>
+        <source>balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution in pixels per inch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TbExporter</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no design to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper size cannot be set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF page cannot be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF page could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution must be between %1 and %2 pixels per inch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a page of %1 × %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TbHeadlessExport</name>
+    <message>
+        <source>Give one of --export-pdf and --export-png, once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the file to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ppi needs a whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --export-pdf or --export-png.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ppi applies to --export-png only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file to write is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give exactly one project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a Tamble project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room to unpack the project file.</source>
+        <translation type="unfinished">No hay espacio suficiente para descomprimir el archivo de proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>TbMessages</name>
+    <message>
+        <source>Tamble</source>
+        <translation type="unfinished">Tamble</translation>
+    </message>
+    <message>
+        <source>The design has changed since it was last saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a Tamble project.</source>
+        <translation type="unfinished">El archivo no es un proyecto de Tamble.</translation>
+    </message>
+    <message>
+        <source>Open the project file</source>
+        <translation type="unfinished">Abrir el archivo de proyecto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the project file</source>
+        <translation type="unfinished">Guardar el archivo de proyecto</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied into the project folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A design keeps a copy of its photo in the project folder so that the project file carries it. The disk may be full, or the folder may not be writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture. The design is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintJob</name>
+    <message>
+        <source>balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be sent to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintResolutionLabel</name>
+    <message>
+        <source>⚠ %1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo prints at %1 pixels per inch at this zoom. Below %2 a print looks soft: zoom out or choose a larger photo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo prints at %1 pixels per inch at this zoom.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -223,6 +495,76 @@
     <message>
         <source>Print</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PNG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TbSingleInstance</name>
+    <message>
+        <source>Tamble</source>
+        <translation type="unfinished">Tamble</translation>
+    </message>
+    <message>
+        <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextEdit</name>
+    <message>
+        <source>Format Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V&amp;center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
