@@ -11,6 +11,7 @@
 #include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
 #include "TbProjectArchive.h"
+#include "TbProjectOpener.h"
 #include "TextViewItem.h"
 #include "TopInfoLabel.h"
 
@@ -25,7 +26,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -148,24 +148,20 @@ bool Tamble::openProject(const QString &path, QString *why)
             *why = reason;
         return false;
     };
-    // The file is copied and unpacked aside first: one that is not a project leaves the
+    // The file is checked and unpacked aside first: one that is not a project leaves the
     // design and its folder as they were, and a project file kept in the project folder
     // is not lost by the emptying below.
-    QTemporaryDir staging(besideProjectFolder(QStringLiteral("prj.open-XXXXXX")));
-    if (!staging.isValid())
-        return fail(tr("There is no room to unpack the project file."));
-    const QString copy = staging.filePath(QStringLiteral("prj.save.tar"));
-    if (!QFile::copy(path, copy))
-        return fail(tr("The file cannot be read."));
-    TbProjectArchive::unpack(copy, staging.path());
-    const QString unpacked = staging.filePath(QStringLiteral("prj/"));
+    TbProjectOpener opener(this);
+    if (!opener.unpack(path))
+        return fail(opener.reason());
+    const QString unpacked = opener.folder();
     RdTambleDoc probe;
     if (!probe.load(unpacked + QStringLiteral("prjfile.xml")))
         return fail(tr("The file is not a Tamble project."));
 
     QDir().mkpath(TbPaths::projectDir());
     TbProjectArchive::clearProjectFolder();
-    const QStringList files = TbProjectArchive::unpackedFiles(staging.path());
+    const QStringList files = opener.files();
     for (const QString &name : files)
         QFile::rename(unpacked + name, projectFile(name));
     const bool loaded = doc->load(projectFile(QStringLiteral("prjfile.xml")));
@@ -353,21 +349,32 @@ void Tamble::OnSave()
     saveProject();
 }
 
-bool Tamble::saveProject()
+bool Tamble::saveProject(QString *why)
 {
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     // Each step must succeed before the project file is touched: an archive of a stale
     // description, or a half-copied file, must never replace a good project file.
     if (TbProjectArchive::isInsideProjectFolder(projectPath))
-        return false;
+        return fail(tr("The project folder is emptied for every design. Please save the "
+                       "project file in another folder."));
+    if (TbProjectArchive::archiver().isEmpty())
+        return fail(tr("The archiver bsdtar is missing; it is needed to save project files."));
+    const QString unchanged = tr("The project could not be saved, and the file that was "
+                                 "there is unchanged. The disk may be full, or the folder "
+                                 "may not be writable.");
     QDir().mkpath(TbPaths::projectDir());
     if (!doc->save(projectFile(QStringLiteral("prjfile.xml"))))
-        return false;
+        return fail(unchanged);
     const QString archive = besideProjectFolder(QStringLiteral("prj.save.tar"));
     QFile::remove(archive);
     bool saved = TbProjectArchive::pack(archive) && QFile::exists(archive) &&
                  TbProjectArchive::replaceFile(archive, projectPath);
     QFile::remove(archive);
-    return saved;
+    return saved || fail(unchanged);
 }
 
 void Tamble::OnLangchg()

@@ -29,8 +29,9 @@ public:
     // False when the file is no project; the design and the project folder then stay,
     // and `why` (when given) says in a sentence for the user what was wrong.
     bool openProject(const QString &path, QString *why = nullptr);
-    // Writes the design to projectPath; false leaves the file there as it was.
-    bool saveProject();
+    // Writes the design to projectPath; false leaves the file there as it was, and `why`
+    // (when given) says in a sentence for the user what went wrong.
+    bool saveProject(QString *why = nullptr);
 
     // TbDesignHost
     RdTambleDoc *document() const override;

@@ -70,4 +70,5 @@ protected:
 private:
     void reportBox();
     void paintShadow(QPainter *painter);
+    void limitShadow();
 };

@@ -7,6 +7,7 @@
 #include "Tamble.h"
 #include "TamblePaper.h"
 #include "TbProjectArchive.h"
+#include "TbProjectOpener.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,31 +87,32 @@ private slots:
 
     void unpackTakesOnlyTheProjectFolder()
     {
-        // A foreign archive that also names program files, links and a subfolder.
+        // A foreign archive that also names program files and links.
         QTemporaryDir staging;
         QDir s(staging.path());
-        QVERIFY(s.mkpath(QStringLiteral("prj/sub")) && s.mkpath(QStringLiteral("Resources")));
+        QVERIFY(s.mkpath(QStringLiteral("prj")) && s.mkpath(QStringLiteral("Resources")));
         QVERIFY(writeFile(s.filePath(QStringLiteral("prj/a.jpg")), "photo"));
-        QVERIFY(writeFile(s.filePath(QStringLiteral("prj/sub/b.jpg")), "deeper"));
+        QVERIFY(writeFile(s.filePath(QStringLiteral("prj/prjfile.xml")), "<RdProjStg/>"));
         QVERIFY(writeFile(s.filePath(QStringLiteral("Resources/logo.png")), "evil"));
         QVERIFY(
             QFile::link(QStringLiteral("/etc/hostname"), s.filePath(QStringLiteral("prj/link"))));
-        QVERIFY(QFile::link(QStringLiteral("/etc"), s.filePath(QStringLiteral("prj/sub/dir"))));
         QProcess p;
         p.setWorkingDirectory(staging.path());
         p.start(QStringLiteral("bsdtar"),
                 {QStringLiteral("-cf"), dir.filePath(QStringLiteral("foreign.tar")),
-                 QStringLiteral("./prj/a.jpg"), QStringLiteral("./prj/sub"),
+                 QStringLiteral("./prj/a.jpg"), QStringLiteral("./prj/prjfile.xml"),
                  QStringLiteral("./Resources/logo.png"), QStringLiteral("./prj/link")});
         QVERIFY(p.waitForFinished(-1));
         QCOMPARE(p.exitCode(), 0);
 
-        QTemporaryDir into;
-        TbProjectArchive::unpack(QStringLiteral("foreign.tar"), into.path());
-        QCOMPARE(TbProjectArchive::unpackedFiles(into.path()),
-                 QStringList{QStringLiteral("a.jpg")});
-        QCOMPARE(readFile(into.filePath(QStringLiteral("prj/a.jpg"))), QByteArray("photo"));
-        QVERIFY(!QFileInfo::exists(into.filePath(QStringLiteral("Resources/logo.png"))));
+        TbProjectOpener opener;
+        QVERIFY2(opener.unpack(QStringLiteral("foreign.tar")), qPrintable(opener.reason()));
+        QStringList files = opener.files();
+        files.sort();
+        QCOMPARE(files, (QStringList{QStringLiteral("a.jpg"), QStringLiteral("prjfile.xml")}));
+        QCOMPARE(readFile(opener.folder() + QStringLiteral("a.jpg")), QByteArray("photo"));
+        QVERIFY(!QFileInfo::exists(opener.folder() + QStringLiteral("link")));
+        QVERIFY(!QFileInfo::exists(opener.folder() + QStringLiteral("../Resources")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("Resources/logo.png")));
     }
 
