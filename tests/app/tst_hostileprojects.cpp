@@ -22,12 +22,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -357,8 +359,10 @@ private slots:
                 cancelled = true;
                 progress->grab().save(dir.filePath(QStringLiteral("progress.png")));
                 const QString shots = qEnvironmentVariable("TAMBLE_SHOTS");
-                if (!shots.isEmpty())
-                    w.grab().save(shots + QStringLiteral("/open-progress-window.png"));
+                if (!shots.isEmpty()) {
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        shots + QStringLiteral("/open-progress-screen.png"));
+                }
                 for (QPushButton *b : progress->findChildren<QPushButton *>())
                     QTest::mouseClick(b, Qt::LeftButton);
             } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {

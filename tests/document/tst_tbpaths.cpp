@@ -100,7 +100,23 @@ private slots:
 
     void templateFolderIsTheProgramFolders()
     {
+        // The template browser names templates relative to the program folder, the working
+        // directory.
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Resources/template/images/18/ball")));
+        for (const char *name : {"Resources/template/images/18/ball/b1.png", "Resources/b1.png"}) {
+            QFile f(program.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(program.path()));
         QCOMPARE(TbPaths::templateDir(), QStringLiteral("Resources/template/images"));
+        const QString stored = QStringLiteral("./Resources/template/images/18/ball/b1.png");
+        const QString local = TbPaths::localPath(stored);
+        const QString outside = TbPaths::localPath(QStringLiteral("./Resources/b1.png"));
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(local, stored);
+        QCOMPARE(outside, QString());
         TbPaths::setTemplateDir(QStringLiteral("/x/templates"));
         QCOMPARE(TbPaths::templateDir(), QStringLiteral("/x/templates"));
     }
