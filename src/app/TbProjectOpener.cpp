@@ -269,7 +269,7 @@ bool TbProjectOpener::extract(const QString &copy, const TbArchiveListing &listi
     if (cancelled || timedOut())
         return fail(stopReason());
     if (overrun)
-        return fail(tr("The project file is damaged."));
+        return fail(tr("The project file is damaged: it unpacks to more than it lists."));
     if (!ran || !stderrText.isEmpty()) {
         if (stderrText.contains(QLatin1String("No space left")))
             return fail(tr("There is not enough room on the disk to open the project file."));

@@ -316,6 +316,45 @@ private slots:
             QFile::remove(path);
     }
 
+    void archiverWritingMoreThanItListsIsStopped()
+    {
+        // An archiver (or an archive) whose extraction does not match its listing: after
+        // the listed files it goes on writing into one of them.
+        const QString real = QStandardPaths::findExecutable(QStringLiteral("bsdtar"));
+        QVERIFY(!real.isEmpty());
+        const QString lying = QDir::current().filePath(QStringLiteral("bsdtar"));
+        QVERIFY(writeFile(lying, "#!/bin/sh\ncase \"$1\" in\n-x*)\n    " + real.toUtf8() +
+                                     " \"$@\" || exit 1\n    head -c 50000000 /dev/zero >> "
+                                     "prj/a.png\n    for i in $(seq 300); do sleep 0.1; done;;\n"
+                                     "*) exec " +
+                                     real.toUtf8() + " \"$@\";;\nesac\n"));
+        QVERIFY(
+            QFile::setPermissions(lying, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString project = dir.filePath(QStringLiteral("lying.tb"));
+        QVERIFY(writeFile(project,
+                          HostileArchives::tar(
+                              {{"./prj/prjfile.xml", '0', description(QStringLiteral("prj/a.png"))},
+                               {"./prj/a.png", '0', pngBytes(Qt::blue)}})));
+        Tamble &w = *window;
+        w.newProject();
+        TamblePaper *paper = w.doc->paper;
+        const QMap<QString, QByteArray> before = tree(dir.path());
+
+        QString why;
+        const bool opened = w.openProject(project, &why);
+        QVERIFY(QFile::remove(lying));
+        QVERIFY(!opened);
+        // Stopped while writing, not found out once it had finished.
+        QCOMPARE(why, QStringLiteral("The project file is damaged: it unpacks to more than it "
+                                     "lists."));
+        QCOMPARE(w.doc->paper, paper);
+        QMap<QString, QByteArray> after = tree(dir.path());
+        after.remove(QStringLiteral("bsdtar"));
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QStringLiteral("bsdtar"));
+        QCOMPARE(after, expected);
+    }
+
     void cancelFromTheProgressDialog()
     {
         // An archiver that takes its time: the one beside the program comes first.
