@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -69,10 +70,17 @@ bool TbProjectArchive::pack(const QString &archivePath)
     // named "./prj/" plus its file name wherever the user folder is.
     const QFileInfo folder(TbPaths::projectDir());
     const QStringList files = QDir(folder.filePath()).entryList(QDir::Files, QDir::Name);
-    QStringList arguments{QStringLiteral("-cf"), QFileInfo(archivePath).absoluteFilePath()};
+    // The names go to the archiver in a file: thousands of them would pass the system's
+    // limit for a command line, and the project could no longer be saved.
+    QTemporaryFile list(QDir(folder.absolutePath()).filePath(QStringLiteral("prj.names-XXXXXX")));
+    QByteArray names;
     for (const QString &name : files)
-        arguments << QStringLiteral("./prj/") + name;
-    return runArchiver(arguments, folder.absolutePath());
+        names += QFile::encodeName(QStringLiteral("./prj/") + name) + '\0';
+    if (!list.open() || list.write(names) != names.size() || !list.flush())
+        return false;
+    return runArchiver({QStringLiteral("-cf"), QFileInfo(archivePath).absoluteFilePath(),
+                        QStringLiteral("--null"), QStringLiteral("-T"), list.fileName()},
+                       folder.absolutePath());
 }
 
 QString TbProjectArchive::listingProgram(QStringList &arguments, const QString &archivePath)

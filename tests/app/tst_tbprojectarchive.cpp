@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -83,6 +85,21 @@ private slots:
                              QStringLiteral("./prj/prjfile.xml")};
         expected.sort();
         QCOMPARE(archiveEntries(QStringLiteral("out.tar")), expected);
+    }
+
+    void packsMoreNamesThanACommandLineHolds()
+    {
+        // More name bytes than the system passes to a program (ARG_MAX, usually 2 MiB).
+        const long limit = sysconf(_SC_ARG_MAX);
+        const QString padding(100, QLatin1Char('p'));
+        const int count = int(limit / (padding.size() + 16)) + 1000;
+        for (int i = 0; i < count; ++i) {
+            QFile f(QStringLiteral("prj/%1-%2.jpg").arg(i, 6, 10, QLatin1Char('0')).arg(padding));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(TbProjectArchive::pack(QStringLiteral("many.tar")));
+        QCOMPARE(archiveEntries(QStringLiteral("many.tar")).size(), count);
+        QFile::remove(QStringLiteral("many.tar"));
     }
 
     void unpackTakesOnlyTheProjectFolder()
