@@ -42,8 +42,10 @@ constexpr double ShadowBlur = 10.0;
 const QColor ShadowColor(63, 63, 63, 180);
 // Biggest side of the picture a printed shadow is blurred in.
 constexpr int MaxShadowSide = 8000;
-// Biggest side, in view pixels, of a caption the drop-shadow effect draws.
-constexpr double MaxShadowExtent = 4096;
+// Biggest side, in view pixels, of a caption the drop-shadow effect draws: a paper filling
+// a large screen, and a caption as large. The effect blurs the whole caption at every
+// repaint, which takes half a second at this size.
+constexpr double MaxShadowExtent = 2048;
 
 const QString FontSizeKey = QStringLiteral("font-size:");
 
