@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,11 +59,6 @@ TbProjectOpener::~TbProjectOpener()
 QString TbProjectOpener::folder() const
 {
     return staging ? staging->filePath(QStringLiteral("prj/")) : QString();
-}
-
-QProgressDialog *TbProjectOpener::progressDialog() const
-{
-    return dialog.data();
 }
 
 void TbProjectOpener::cancel()
@@ -349,7 +343,6 @@ void TbProjectOpener::beginStep(Step next, qint64 total)
 {
     step = next;
     stepTotal = total;
-    emit stepStarted(stepLabel());
     showStep();
 }
 

@@ -49,12 +49,6 @@ public:
     void setTimeLimit(int ms) { timeLimitMs = ms; }
     // Stops a running unpack; it then fails with a reason saying so.
     void cancel();
-    // The progress dialog while it is shown, else null.
-    QProgressDialog *progressDialog() const;
-
-signals:
-    // A step began (for tests and the progress dialog's text).
-    void stepStarted(const QString &label);
 
 private:
     enum class Step { Copy, List, Extract };

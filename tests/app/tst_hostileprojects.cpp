@@ -355,6 +355,30 @@ private slots:
         QCOMPARE(after, expected);
     }
 
+    void slowArchiverIsStoppedAtTheTimeLimit()
+    {
+        const QString real = QStandardPaths::findExecutable(QStringLiteral("bsdtar"));
+        const QString slow = QDir::current().filePath(QStringLiteral("bsdtar"));
+        QVERIFY(writeFile(slow, "#!/bin/sh\nfor i in $(seq 150); do sleep 0.1; done\nexec " +
+                                    real.toUtf8() + " \"$@\"\n"));
+        QVERIFY(
+            QFile::setPermissions(slow, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString project = dir.filePath(QStringLiteral("slow.tb"));
+        QVERIFY(writeFile(
+            project, HostileArchives::tar(
+                         {{"./prj/prjfile.xml", '0', description(QStringLiteral("prj/a.png"))}})));
+        TbProjectOpener opener;
+        opener.setTimeLimit(300);
+        const bool unpacked = opener.unpack(project);
+        QVERIFY(QFile::remove(slow));
+        QVERIFY(!unpacked);
+        QCOMPARE(opener.reason(),
+                 QStringLiteral("Opening the project file took too long and was stopped."));
+        QVERIFY(opener.folder().isEmpty());
+        QVERIFY(
+            QDir().entryList({QStringLiteral("prj.*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
     void cancelFromTheProgressDialog()
     {
         // An archiver that takes its time: the one beside the program comes first.
