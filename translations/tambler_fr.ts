@@ -86,14 +86,6 @@
         <translation>English</translation>
     </message>
     <message>
-        <source>There is no room to unpack the project file.</source>
-        <translation>Pas assez d&apos;espace pour décompresser le fichier de projet.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Impossible de lire le fichier.</translation>
-    </message>
-    <message>
         <source>The file is not a Tamble project.</source>
         <translation>Ce fichier n&apos;est pas un projet Tamble.</translation>
     </message>
@@ -223,11 +215,11 @@
     </message>
     <message>
         <source>Saved as &quot;%1&quot;.</source>
-        <translation>Enregistré sous « %1 ».</translation>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The project folder is emptied for every design, so no project file can be kept in it.</source>
-        <translation>Le dossier du projet est vidé à chaque création ; aucun fichier de projet ne peut donc y être conservé.</translation>
+        <translation>Le dossier du projet est vidé à chaque création&#xa0;; aucun fichier de projet ne peut donc y être conservé.</translation>
     </message>
     <message>
         <source>The design&apos;s description could not be written into the project folder %1.</source>
@@ -239,7 +231,7 @@
     </message>
     <message>
         <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Le dossier du projet n&apos;a pas pu être archivé dans un fichier de projet ; le disque est peut-être plein.</translation>
+        <translation>Le dossier du projet n&apos;a pas pu être archivé dans un fichier de projet&#xa0;; le disque est peut-être plein.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
@@ -251,7 +243,7 @@
     </message>
     <message>
         <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit entièrement ; le disque est peut-être plein.</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit entièrement&#xa0;; le disque est peut-être plein.</translation>
     </message>
 </context>
 <context>
@@ -296,14 +288,14 @@
     </message>
     <message>
         <source>Resolution in pixels per inch:</source>
-        <translation>Résolution en pixels par pouce :</translation>
+        <translation>Résolution en pixels par pouce&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>TbExporter</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no design to export.</source>
@@ -346,7 +338,7 @@
     </message>
     <message>
         <source>Unknown option %1.</source>
-        <translation>Option inconnue : %1.</translation>
+        <translation>Option inconnue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -393,7 +385,7 @@
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>Voulez-vous enregistrer les modifications ?</translation>
+        <translation>Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
@@ -405,7 +397,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened.</source>
-        <translation>Impossible d&apos;ouvrir « %1 ».</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Save the project file</source>
@@ -413,7 +405,7 @@
     </message>
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
-        <translation>La création n&apos;a pas pu être enregistrée sous « %1 ».</translation>
+        <translation>La création n&apos;a pas pu être enregistrée sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
@@ -425,7 +417,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; could not be copied into the project folder.</source>
-        <translation>Impossible de copier « %1 » dans le dossier du projet.</translation>
+        <translation>Impossible de copier «&#xa0;%1&#xa0;» dans le dossier du projet.</translation>
     </message>
     <message>
         <source>A design keeps a copy of its photo in the project folder so that the project file carries it. The disk may be full, or the folder may not be writable.</source>
@@ -437,11 +429,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture. The design is unchanged.</source>
-        <translation>Impossible de lire « %1 » comme une image. La création n&apos;a pas été modifiée.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» comme une image. La création n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
-        <translation>« %1 » est trop grand pour être placé (%2 × %3 pixels). La création n&apos;a pas été modifiée.</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop grand pour être placé (%2 × %3 pixels). La création n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -463,15 +455,15 @@
     <name>TbPrintResolutionLabel</name>
     <message>
         <source>⚠ %1 ppi</source>
-        <translation>⚠ %1 ppi</translation>
+        <translation>⚠ %1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom. Below %2 a print looks soft: zoom out or choose a larger photo.</source>
-        <translation>À ce zoom, la photo s&apos;imprime à %1 pixels par pouce. En dessous de %2, l&apos;impression paraît floue : réduisez le zoom ou choisissez une photo plus grande.</translation>
+        <translation>À ce zoom, la photo s&apos;imprime à %1 pixels par pouce. En dessous de %2, l&apos;impression paraît floue&#xa0;: réduisez le zoom ou choisissez une photo plus grande.</translation>
     </message>
     <message>
         <source>%1 ppi</source>
-        <translation>%1 ppi</translation>
+        <translation>%1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom.</source>
@@ -503,6 +495,85 @@
     <message>
         <source>Export PNG…</source>
         <translation>Créer PNG…</translation>
+    </message>
+</context>
+<context>
+    <name>TbProjectOpener</name>
+    <message>
+        <source>Opening the project file was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the project file took too long and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiver bsdtar is missing; it is needed to open project files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room to unpack the project file.</source>
+        <translation type="unfinished">Pas assez d&apos;espace pour décompresser le fichier de projet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished">Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>The file is not a Tamble project.</source>
+        <translation type="unfinished">Ce fichier n&apos;est pas un projet Tamble.</translation>
+    </message>
+    <message>
+        <source>The project file is too large to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it ends too early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk to open the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file changed while it was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is too large: it would unpack to more than %1 GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file holds too many files (more than %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it unpacks to more than it lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the project file</source>
+        <translation type="unfinished">Ouvrir le fichier de projet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

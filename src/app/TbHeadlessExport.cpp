@@ -143,7 +143,7 @@ bool TbHeadlessExport::loadProject(const QString &projectFile, TbProjectOpener &
     // The same checks and limits as opening in the window: a project file from a stranger
     // is no safer on a print shop's server.
     if (!opener.unpack(projectFile)) {
-        error = tr("%1: %2").arg(projectFile, opener.reason());
+        error = QStringLiteral("%1: %2").arg(projectFile, opener.reason());
         return false;
     }
     if (!doc.load(opener.folder() + QStringLiteral("prjfile.xml"))) {
