@@ -18,7 +18,7 @@ TAMBLE_BUILD_DIR="$sanitized" \
     TAMBLE_CMAKE_OPTIONS="-DTAMBLE_SANITIZE=ON -DTAMBLE_BENCHMARKS=OFF" \
     "$root/scripts/build.sh"
 suppressions="$root/tests/sanitizers"
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1:suppressions=$suppressions/asan.supp"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The fuzzers ran under the sanitizers in the first pass already.

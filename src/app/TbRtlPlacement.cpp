@@ -36,7 +36,7 @@ void TbRtlPlacement::track(QWidget *child)
         return;
     if (QLayout *layout = container->layout(); layout && layout->indexOf(child) >= 0)
         return;
-    placements.insert(child, Placement{child->geometry(), child->geometry()});
+    placements.insert(child, Placement{child->geometry(), child->geometry(), child});
     child->installEventFilter(this);
     place(child);
 }
@@ -44,7 +44,7 @@ void TbRtlPlacement::track(QWidget *child)
 void TbRtlPlacement::forget(QObject *child)
 {
     // Called for children being destroyed too: only the pointer value is used.
-    placements.remove(static_cast<QWidget *>(child));
+    placements.remove(child);
 }
 
 void TbRtlPlacement::place(QWidget *child)
@@ -60,8 +60,8 @@ void TbRtlPlacement::place(QWidget *child)
 
 void TbRtlPlacement::placeAll()
 {
-    for (auto it = placements.keyBegin(); it != placements.keyEnd(); ++it)
-        place(*it);
+    for (const Placement &p : std::as_const(placements))
+        place(p.widget);
 }
 
 bool TbRtlPlacement::eventFilter(QObject *watched, QEvent *event)
@@ -88,10 +88,10 @@ bool TbRtlPlacement::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
         return false;
-    auto *child = static_cast<QWidget *>(watched);
-    const auto found = placements.find(child);
+    const auto found = placements.find(watched);
     if (found == placements.end())
         return false;
+    QWidget *child = found->widget;
     const QRect now = child->geometry();
     if (now == found->applied)
         return false;

@@ -34,6 +34,7 @@ private:
     {
         QRect logical; // where the pane's code put the child
         QRect applied; // where it stands now
+        QWidget *widget = nullptr;
     };
 
     void track(QWidget *child);
@@ -43,5 +44,7 @@ private:
 
     QWidget *container;
     QSet<QObject *> kept;
-    QHash<QWidget *, Placement> placements;
+    // Keyed by the object, so that a child being destroyed (no longer a widget) is found
+    // without a cast.
+    QHash<QObject *, Placement> placements;
 };

@@ -132,24 +132,21 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
                             QPainter::SmoothPixmapTransform);
     TbPrintPage::render(host, nullptr, painter, QRectF(QPointF(0, 0), QSizeF(pixels)), ppi, spec);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(
-            error,
-            tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString()));
-    QImageWriter writer(&file, "png");
-    // zlib level 4 instead of the default 6: half the time on a photo page, files about a
-    // fifth larger at most.
-    writer.setQuality(PngQuality);
-    if (!writer.write(page) || !file.flush()) {
-        const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                         : file.errorString();
-        file.cancelWriting();
-        return fail(error, tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), why));
+    // Encoded in memory, then written whole: a write error in the middle of the PNG library
+    // makes it jump out of Qt's writer, which then loses its row table, and a full disk is
+    // better met by our own write, which keeps the old file.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        // zlib level 4 instead of the default 6: half the time on a photo page, files about
+        // a fifth larger at most.
+        writer.setQuality(PngQuality);
+        if (!writer.write(page))
+            return fail(error, tr("%1 cannot be written: %2")
+                                   .arg(QFileInfo(path).fileName(), writer.errorString()));
     }
-    if (!file.commit())
-        return fail(
-            error,
-            tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString()));
-    return true;
+    page = QImage();
+    return writeWhole(path, bytes, error);
 }

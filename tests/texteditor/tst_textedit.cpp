@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 // An editor shown as its own active window, the way the bottom pane holds it but
@@ -73,22 +74,24 @@ struct Editor
 };
 
 // Runs `answer` on the first modal dialog or popup menu that opens, from inside its own
-// event loop.
-void whenDialogOpens(const std::function<void(QWidget *)> &answer)
+// event loop, for as long as the returned watcher lives: one that saw nothing must not
+// answer a later test's dialog.
+[[nodiscard]] std::unique_ptr<QTimer> whenDialogOpens(const std::function<void(QWidget *)> &answer)
 {
-    auto *poll = new QTimer;
+    auto poll = std::make_unique<QTimer>();
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
         QWidget *w = QApplication::activeModalWidget();
         if (!w)
             w = QApplication::activePopupWidget();
         if (!w)
             return;
-        poll->stop();
-        poll->deleteLater();
+        timer->stop();
         answer(w);
     });
     poll->start();
+    return poll;
 }
 
 QColor iconColor(const QAction *action)
@@ -299,7 +302,7 @@ private slots:
         QVERIFY(e.host.htmls.last().contains(QStringLiteral("font-weight:700")));
 
         // Colour by the dialog: one more.
-        whenDialogOpens([](QWidget *w) {
+        auto watcher = whenDialogOpens([](QWidget *w) {
             auto *dialog = qobject_cast<QColorDialog *>(w);
             QVERIFY(dialog);
             dialog->setCurrentColor(QColor(200, 20, 40));
@@ -312,7 +315,7 @@ private slots:
         QCOMPARE(e.charAt(0).foreground().color(), QColor(200, 20, 40));
 
         // Cancelled: nothing changes, nothing is sent.
-        whenDialogOpens([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        watcher = whenDialogOpens([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
         QTest::mouseClick(e.button(e.edit.colorAction), Qt::LeftButton);
         QCOMPARE(e.host.htmls.size(), 3);
         QCOMPARE(iconColor(e.edit.colorAction), QColor(200, 20, 40));
@@ -585,7 +588,7 @@ private slots:
             e.edit.setCentralWidget(&plain);
         QVERIFY(QTest::qWaitForWindowExposed(&e.edit));
         bool menuShown = false;
-        whenDialogOpens([&menuShown](QWidget *w) {
+        const auto watcher = whenDialogOpens([&menuShown](QWidget *w) {
             menuShown = qobject_cast<QMenu *>(w) != nullptr;
             w->close();
         });
