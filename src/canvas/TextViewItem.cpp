@@ -471,6 +471,9 @@ void TextViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     if (auto *editScene = qobject_cast<TBPhotoEditScene *>(scene()))
         editScene->selectItems(nullptr, this);
+    // Whatever the press and the moves after it do to the box is one change of the design.
+    if (!pressed && mainWindow)
+        mainWindow->editGesture(true);
     pressed = true;
     if (hit == HitNothing)
         return;
@@ -481,9 +484,12 @@ void TextViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void TextViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
 {
+    const bool held = pressed;
     pressed = false;
     if (hit != HitNothing)
         reportBox();
+    if (held && mainWindow)
+        mainWindow->editGesture(false);
 }
 
 void TextViewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
