@@ -5,7 +5,7 @@
     <name>PictureViewItm</name>
     <message>
         <source>Cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر القراءة</translation>
     </message>
 </context>
 <context>
@@ -84,14 +84,6 @@
     <message>
         <source>English</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>There is no room to unpack the project file.</source>
-        <translation>لا توجد مساحة كافية لفك ضغط ملف المشروع.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>تعذّرت قراءة الملف.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
@@ -207,51 +199,51 @@
     </message>
     <message>
         <source>A new design has been started instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>بُدئ تصميم جديد بدلًا منه.</translation>
     </message>
     <message>
         <source>The current design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتغيّر التصميم الحالي.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">طباعة</translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>بالون</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ باسم &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The project folder is emptied for every design, so no project file can be kept in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفرَّغ مجلد المشروع مع كل تصميم جديد، لذا لا يمكن الاحتفاظ بملف مشروع فيه.</translation>
     </message>
     <message>
         <source>The design&apos;s description could not be written into the project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة وصف التصميم في مجلد المشروع %1.</translation>
     </message>
     <message>
         <source>The archiver bsdtar, which makes project files, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الأرشفة bsdtar، التي تُنشئ ملفات المشاريع، غير مثبّتة.</translation>
     </message>
     <message>
         <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حزم مجلد المشروع في ملف مشروع؛ ربما يكون القرص ممتلئًا.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 غير موجود.</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد إذن بالكتابة في المجلد %1.</translation>
     </message>
     <message>
         <source>The file could not be written completely; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف كاملًا؛ ربما يكون القرص ممتلئًا.</translation>
     </message>
 </context>
 <context>
@@ -265,217 +257,217 @@
     <name>TbCentPane</name>
     <message>
         <source>Back to the design</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى التصميم</translation>
     </message>
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى التصميم دون اختيار أي شيء (Esc)</translation>
     </message>
 </context>
 <context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>بالون</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور PNG (*.png)</translation>
     </message>
     <message>
         <source>Resolution in pixels per inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة (بكسل لكل بوصة):</translation>
     </message>
 </context>
 <context>
     <name>TbExporter</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر كتابة %1: %2</translation>
     </message>
     <message>
         <source>There is no design to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تصميم لتصديره.</translation>
     </message>
     <message>
         <source>The paper size cannot be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر ضبط حجم الورق.</translation>
     </message>
     <message>
         <source>The PDF page cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر بدء صفحة PDF.</translation>
     </message>
     <message>
         <source>The PDF page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء صفحة PDF.</translation>
     </message>
     <message>
         <source>The resolution must be between %1 and %2 pixels per inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون الدقة بين %1 و%2 بكسل لكل بوصة.</translation>
     </message>
     <message>
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ذاكرة كافية لصفحة بحجم %1 × %2 بكسل.</translation>
     </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد أحد الخيارين ‎--export-pdf و‎--export-png، مرة واحدة فقط.</translation>
     </message>
     <message>
         <source>%1 needs the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الخيار ‎%1 إلى الملف المراد كتابته.</translation>
     </message>
     <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج الخيار ‎--ppi إلى عدد صحيح من %1 إلى %2.</translation>
     </message>
     <message>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف: ‎%1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد ‎--export-pdf أو ‎--export-png.</translation>
     </message>
     <message>
         <source>--ppi applies to --export-png only.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار ‎--ppi ينطبق على ‎--export-png فقط.</translation>
     </message>
     <message>
         <source>The file to write is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المراد كتابته غير محدد.</translation>
     </message>
     <message>
         <source>The project file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع غير محدد.</translation>
     </message>
     <message>
         <source>Give exactly one project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد ملف مشروع واحدًا بالضبط.</translation>
     </message>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار %1 ليس ملفًا.</translation>
     </message>
     <message>
         <source>%1 is not a Tamble project.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 ليس مشروع Tamble.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">لا توجد مساحة كافية لفك ضغط ملف المشروع.</translation>
+        <translation>لا توجد مساحة كافية لفك ضغط ملف المشروع.</translation>
     </message>
 </context>
 <context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>The design has changed since it was last saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر التصميم منذ آخر حفظ.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ التغييرات؟</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">هذا الملف ليس مشروع Tamble.</translation>
+        <translation>هذا الملف ليس مشروع Tamble.</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">فتح ملف المشروع</translation>
+        <translation>فتح ملف المشروع</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Save the project file</source>
-        <translation type="unfinished">حفظ ملف المشروع</translation>
+        <translation>حفظ ملف المشروع</translation>
     </message>
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التصميم باسم &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال التصميم مفتوحًا دون تغيير، ولم يُستبدل أي ملف. احفظ مرة أخرى لاختيار مكان آخر.</translation>
     </message>
     <message>
         <source>Place the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الصورة</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be copied into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ &quot;%1&quot; إلى مجلد المشروع.</translation>
     </message>
     <message>
         <source>A design keeps a copy of its photo in the project folder so that the project file carries it. The disk may be full, or the folder may not be writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ التصميم بنسخة من صورته في مجلد المشروع كي يحملها ملف المشروع. ربما يكون القرص ممتلئًا، أو لا يمكن الكتابة في المجلد.</translation>
     </message>
     <message>
         <source>The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتغيّر التصميم.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture. The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة &quot;%1&quot; كصورة. لم يتغيّر التصميم.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة &quot;%1&quot; أكبر من أن توضع (%2 x %3 بكسل). لم يتغيّر التصميم.</translation>
     </message>
 </context>
 <context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>بالون</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء الطباعة.</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال الصفحة إلى الطابعة.</translation>
     </message>
 </context>
 <context>
     <name>TbPrintResolutionLabel</name>
     <message>
         <source>⚠ %1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom. Below %2 a print looks soft: zoom out or choose a larger photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُطبع الصورة بدقة %1 بكسل لكل بوصة عند هذا التكبير. دون %2 تبدو الطباعة غير حادّة: صغّر العرض أو اختر صورة أكبر.</translation>
     </message>
     <message>
         <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُطبع الصورة بدقة %1 بكسل لكل بوصة عند هذا التكبير.</translation>
     </message>
 </context>
 <context>
@@ -498,10 +490,89 @@
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير PDF…</translation>
     </message>
     <message>
         <source>Export PNG…</source>
+        <translation>تصدير PNG…</translation>
+    </message>
+</context>
+<context>
+    <name>TbProjectOpener</name>
+    <message>
+        <source>Opening the project file was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the project file took too long and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiver bsdtar is missing; it is needed to open project files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room to unpack the project file.</source>
+        <translation type="unfinished">لا توجد مساحة كافية لفك ضغط ملف المشروع.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished">تعذّرت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file is not a Tamble project.</source>
+        <translation type="unfinished">هذا الملف ليس مشروع Tamble.</translation>
+    </message>
+    <message>
+        <source>The project file is too large to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it ends too early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk to open the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file changed while it was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is too large: it would unpack to more than %1 GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file holds too many files (more than %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it unpacks to more than it lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the project file</source>
+        <translation type="unfinished">فتح ملف المشروع</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -509,62 +580,62 @@
     <name>TbSingleInstance</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل Tamble بالفعل مع مجلد المشروع هذا، لكنه لا يستجيب. يُرجى إغلاقه ثم تشغيل Tamble من جديد.</translation>
     </message>
 </context>
 <context>
     <name>TextEdit</name>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لون...</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عريض</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مائل</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تسطير</translation>
     </message>
     <message>
         <source>&amp;Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ظل</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;يسار</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>تو&amp;سيط</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمي&amp;ن</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أعلى</translation>
     </message>
     <message>
         <source>V&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط عمو&amp;دي</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أس&amp;فل</translation>
     </message>
 </context>
 <context>

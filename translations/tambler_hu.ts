@@ -5,7 +5,7 @@
     <name>PictureViewItm</name>
     <message>
         <source>Cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem olvasható</translation>
     </message>
 </context>
 <context>
@@ -84,14 +84,6 @@
     <message>
         <source>English</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>There is no room to unpack the project file.</source>
-        <translation>Nincs elég hely a projektfájl kibontásához.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>A fájl nem olvasható.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
@@ -207,51 +199,51 @@
     </message>
     <message>
         <source>A new design has been started instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyette új terv jött létre.</translation>
     </message>
     <message>
         <source>The current design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelenlegi terv nem változott.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Nyomtatás</translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>léggömb</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentve: „%1”.</translation>
     </message>
     <message>
         <source>The project folder is emptied for every design, so no project file can be kept in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektmappa minden tervnél kiürül, ezért projektfájl nem tárolható benne.</translation>
     </message>
     <message>
         <source>The design&apos;s description could not be written into the project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült a terv leírását a projektmappába írni: %1.</translation>
     </message>
     <message>
         <source>The archiver bsdtar, which makes project files, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájlokat készítő bsdtar archiváló nincs telepítve.</translation>
     </message>
     <message>
         <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektmappát nem sikerült projektfájlba csomagolni; lehet, hogy megtelt a lemez.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa nem létezik.</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs írási jogosultság a(z) %1 mappában.</translation>
     </message>
     <message>
         <source>The file could not be written completely; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlt nem sikerült teljesen kiírni; lehet, hogy megtelt a lemez.</translation>
     </message>
 </context>
 <context>
@@ -265,217 +257,217 @@
     <name>TbCentPane</name>
     <message>
         <source>Back to the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissza a tervhez</translation>
     </message>
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszatérés a tervhez választás nélkül (Esc)</translation>
     </message>
 </context>
 <context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>léggömb</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás PDF-be</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-fájlok (*.pdf)</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás PNG-be</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-képek (*.png)</translation>
     </message>
     <message>
         <source>Resolution in pixels per inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felbontás (képpont/hüvelyk):</translation>
     </message>
 </context>
 <context>
     <name>TbExporter</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem írható: %2</translation>
     </message>
     <message>
         <source>There is no design to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs exportálható terv.</translation>
     </message>
     <message>
         <source>The paper size cannot be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>A papírméret nem állítható be.</translation>
     </message>
     <message>
         <source>The PDF page cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PDF-oldal nem kezdhető el.</translation>
     </message>
     <message>
         <source>The PDF page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PDF-oldalt nem sikerült elkészíteni.</translation>
     </message>
     <message>
         <source>The resolution must be between %1 and %2 pixels per inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felbontásnak %1 és %2 képpont/hüvelyk között kell lennie.</translation>
     </message>
     <message>
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég memória egy %1 × %2 képpontos oldalhoz.</translation>
     </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg egyszer a két kapcsoló egyikét: --export-pdf vagy --export-png.</translation>
     </message>
     <message>
         <source>%1 needs the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 kapcsolóhoz meg kell adni a kiírandó fájlt.</translation>
     </message>
     <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A --ppi kapcsolóhoz %1 és %2 közötti egész szám kell.</translation>
     </message>
     <message>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen kapcsoló: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg valamelyik kapcsolót: --export-pdf vagy --export-png.</translation>
     </message>
     <message>
         <source>--ppi applies to --export-png only.</source>
-        <translation type="unfinished"></translation>
+        <translation>A --ppi kapcsoló csak --export-png mellett használható.</translation>
     </message>
     <message>
         <source>The file to write is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiányzik a kiírandó fájl.</translation>
     </message>
     <message>
         <source>The project file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiányzik a projektfájl.</translation>
     </message>
     <message>
         <source>Give exactly one project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontosan egy projektfájlt adjon meg.</translation>
     </message>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem fájl.</translation>
     </message>
     <message>
         <source>%1 is not a Tamble project.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem Tamble-projekt.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Nincs elég hely a projektfájl kibontásához.</translation>
+        <translation>Nincs elég hely a projektfájl kibontásához.</translation>
     </message>
 </context>
 <context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>The design has changed since it was last saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A terv megváltozott a legutóbbi mentés óta.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Menti a módosításokat?</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">A fájl nem Tamble-projekt.</translation>
+        <translation>A fájl nem Tamble-projekt.</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Projektfájl megnyitása</translation>
+        <translation>Projektfájl megnyitása</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült megnyitni: „%1”.</translation>
     </message>
     <message>
         <source>Save the project file</source>
-        <translation type="unfinished">Projektfájl mentése</translation>
+        <translation>Projektfájl mentése</translation>
     </message>
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült a tervet „%1” néven menteni.</translation>
     </message>
     <message>
         <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>A terv továbbra is nyitva van és változatlan, egyetlen fájl sem lett felülírva. Mentsen újra, ha másik helyet szeretne választani.</translation>
     </message>
     <message>
         <source>Place the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotó elhelyezése</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be copied into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült a projektmappába másolni: „%1”.</translation>
     </message>
     <message>
         <source>A design keeps a copy of its photo in the project folder so that the project file carries it. The disk may be full, or the folder may not be writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A terv a projektmappában tárolja a fotó másolatát, hogy a projektfájl is tartalmazza. Lehet, hogy megtelt a lemez, vagy a mappa nem írható.</translation>
     </message>
     <message>
         <source>The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A terv nem változott.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture. The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nem olvasható be képként. A terv nem változott.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” túl nagy az elhelyezéshez (%2 x %3 képpont). A terv nem változott.</translation>
     </message>
 </context>
 <context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>léggömb</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült elindítani a nyomtatást.</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült elküldeni az oldalt a nyomtatóra.</translation>
     </message>
 </context>
 <context>
     <name>TbPrintResolutionLabel</name>
     <message>
         <source>⚠ %1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom. Below %2 a print looks soft: zoom out or choose a larger photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennél a nagyításnál a fotó nyomtatási felbontása %1 képpont/hüvelyk. %2 alatt a nyomat elmosódott lesz: kicsinyítsen, vagy válasszon nagyobb fotót.</translation>
     </message>
     <message>
         <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennél a nagyításnál a fotó nyomtatási felbontása %1 képpont/hüvelyk.</translation>
     </message>
 </context>
 <context>
@@ -498,10 +490,89 @@
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-export…</translation>
     </message>
     <message>
         <source>Export PNG…</source>
+        <translation>PNG-export…</translation>
+    </message>
+</context>
+<context>
+    <name>TbProjectOpener</name>
+    <message>
+        <source>Opening the project file was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the project file took too long and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiver bsdtar is missing; it is needed to open project files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room to unpack the project file.</source>
+        <translation type="unfinished">Nincs elég hely a projektfájl kibontásához.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished">A fájl nem olvasható.</translation>
+    </message>
+    <message>
+        <source>The file is not a Tamble project.</source>
+        <translation type="unfinished">A fájl nem Tamble-projekt.</translation>
+    </message>
+    <message>
+        <source>The project file is too large to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it ends too early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk to open the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file changed while it was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is too large: it would unpack to more than %1 GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file holds too many files (more than %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it unpacks to more than it lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the project file</source>
+        <translation type="unfinished">Projektfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -509,62 +580,62 @@
     <name>TbSingleInstance</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Tamble már fut ezzel a projektmappával, de nem válaszol. Zárja be, majd indítsa újra a Tamble-t.</translation>
     </message>
 </context>
 <context>
     <name>TextEdit</name>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Formázás</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szín...</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Félkövér</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dőlt</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aláhúzott</translation>
     </message>
     <message>
         <source>&amp;Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ár&amp;nyék</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Balra</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Középre</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jobbra</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel&amp;ülre</translation>
     </message>
     <message>
         <source>V&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>Függőlegesen kö&amp;zépre</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lulra</translation>
     </message>
 </context>
 <context>

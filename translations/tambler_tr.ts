@@ -5,7 +5,7 @@
     <name>PictureViewItm</name>
     <message>
         <source>Cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunamıyor</translation>
     </message>
 </context>
 <context>
@@ -84,14 +84,6 @@
     <message>
         <source>English</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>There is no room to unpack the project file.</source>
-        <translation>Proje dosyasını açmak için yeterli yer yok.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>Dosya okunamıyor.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
@@ -207,51 +199,51 @@
     </message>
     <message>
         <source>A new design has been started instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunun yerine yeni bir tasarım başlatıldı.</translation>
     </message>
     <message>
         <source>The current design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli tasarım değiştirilmedi.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Yazdır</translation>
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>balon</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; olarak kaydedildi.</translation>
     </message>
     <message>
         <source>The project folder is emptied for every design, so no project file can be kept in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje klasörü her tasarımda boşaltılır, bu yüzden içinde proje dosyası saklanamaz.</translation>
     </message>
     <message>
         <source>The design&apos;s description could not be written into the project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarımın açıklaması %1 proje klasörüne yazılamadı.</translation>
     </message>
     <message>
         <source>The archiver bsdtar, which makes project files, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyalarını oluşturan bsdtar arşivleyicisi kurulu değil.</translation>
     </message>
     <message>
         <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje klasörü bir proje dosyasına paketlenemedi; disk dolu olabilir.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü mevcut değil.</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne yazma izni yok.</translation>
     </message>
     <message>
         <source>The file could not be written completely; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya tamamen yazılamadı; disk dolu olabilir.</translation>
     </message>
 </context>
 <context>
@@ -265,217 +257,217 @@
     <name>TbCentPane</name>
     <message>
         <source>Back to the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarıma dön</translation>
     </message>
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey seçmeden tasarıma dön (Esc)</translation>
     </message>
 </context>
 <context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>balon</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF olarak dışa aktar</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG olarak dışa aktar</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG resimleri (*.png)</translation>
     </message>
     <message>
         <source>Resolution in pixels per inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözünürlük (inç başına piksel):</translation>
     </message>
 </context>
 <context>
     <name>TbExporter</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
         <source>There is no design to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılacak tasarım yok.</translation>
     </message>
     <message>
         <source>The paper size cannot be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kâğıt boyutu ayarlanamıyor.</translation>
     </message>
     <message>
         <source>The PDF page cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF sayfası başlatılamıyor.</translation>
     </message>
     <message>
         <source>The PDF page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF sayfası oluşturulamadı.</translation>
     </message>
     <message>
         <source>The resolution must be between %1 and %2 pixels per inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözünürlük inç başına %1 ile %2 piksel arasında olmalıdır.</translation>
     </message>
     <message>
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 piksellik bir sayfa için yeterli bellek yok.</translation>
     </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-pdf ve --export-png seçeneklerinden yalnızca birini, bir kez verin.</translation>
     </message>
     <message>
         <source>%1 needs the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seçeneği yazılacak dosyayı gerektirir.</translation>
     </message>
     <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppi seçeneği %1 ile %2 arasında bir tam sayı gerektirir.</translation>
     </message>
     <message>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen seçenek: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export-pdf veya --export-png seçeneğini verin.</translation>
     </message>
     <message>
         <source>--ppi applies to --export-png only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppi yalnızca --export-png ile geçerlidir.</translation>
     </message>
     <message>
         <source>The file to write is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılacak dosya belirtilmemiş.</translation>
     </message>
     <message>
         <source>The project file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası belirtilmemiş.</translation>
     </message>
     <message>
         <source>Give exactly one project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam olarak bir proje dosyası verin.</translation>
     </message>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir dosya değil.</translation>
     </message>
     <message>
         <source>%1 is not a Tamble project.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir Tamble projesi değil.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Proje dosyasını açmak için yeterli yer yok.</translation>
+        <translation>Proje dosyasını açmak için yeterli yer yok.</translation>
     </message>
 </context>
 <context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>The design has changed since it was last saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarım son kaydedildiğinden beri değişti.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişikliklerinizi kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Dosya bir Tamble projesi değil.</translation>
+        <translation>Dosya bir Tamble projesi değil.</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Proje dosyasını aç</translation>
+        <translation>Proje dosyasını aç</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; açılamadı.</translation>
     </message>
     <message>
         <source>Save the project file</source>
-        <translation type="unfinished">Proje dosyasını kaydet</translation>
+        <translation>Proje dosyasını kaydet</translation>
     </message>
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarım &quot;%1&quot; olarak kaydedilemedi.</translation>
     </message>
     <message>
         <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarım hâlâ açık ve değişmedi; hiçbir dosyanın üzerine yazılmadı. Başka bir yer seçmek için yeniden kaydedin.</translation>
     </message>
     <message>
         <source>Place the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafı yerleştir</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be copied into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; proje klasörüne kopyalanamadı.</translation>
     </message>
     <message>
         <source>A design keeps a copy of its photo in the project folder so that the project file carries it. The disk may be full, or the folder may not be writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası fotoğrafı da taşısın diye tasarım, fotoğrafının bir kopyasını proje klasöründe tutar. Disk dolu olabilir ya da klasöre yazılamıyor olabilir.</translation>
     </message>
     <message>
         <source>The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarım değiştirilmedi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture. The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; resim olarak okunamıyor. Tasarım değiştirilmedi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yerleştirilemeyecek kadar büyük (%2 x %3 piksel). Tasarım değiştirilmedi.</translation>
     </message>
 </context>
 <context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>balon</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırma başlatılamadı.</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa yazıcıya gönderilemedi.</translation>
     </message>
 </context>
 <context>
     <name>TbPrintResolutionLabel</name>
     <message>
         <source>⚠ %1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom. Below %2 a print looks soft: zoom out or choose a larger photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf bu yakınlaştırmada inç başına %1 piksel ile yazdırılır. %2 altında baskı bulanık görünür: uzaklaştırın veya daha büyük bir fotoğraf seçin.</translation>
     </message>
     <message>
         <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf bu yakınlaştırmada inç başına %1 piksel ile yazdırılır.</translation>
     </message>
 </context>
 <context>
@@ -498,10 +490,89 @@
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF&apos;ye aktar…</translation>
     </message>
     <message>
         <source>Export PNG…</source>
+        <translation>PNG&apos;ye aktar…</translation>
+    </message>
+</context>
+<context>
+    <name>TbProjectOpener</name>
+    <message>
+        <source>Opening the project file was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the project file took too long and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiver bsdtar is missing; it is needed to open project files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room to unpack the project file.</source>
+        <translation type="unfinished">Proje dosyasını açmak için yeterli yer yok.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished">Dosya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The file is not a Tamble project.</source>
+        <translation type="unfinished">Dosya bir Tamble projesi değil.</translation>
+    </message>
+    <message>
+        <source>The project file is too large to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it ends too early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk to open the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file changed while it was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is too large: it would unpack to more than %1 GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file holds too many files (more than %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it unpacks to more than it lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the project file</source>
+        <translation type="unfinished">Proje dosyasını aç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -509,62 +580,62 @@
     <name>TbSingleInstance</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamble bu proje klasörüyle zaten çalışıyor, ancak yanıt vermiyor. Lütfen onu kapatın ve Tamble&apos;ı yeniden başlatın.</translation>
     </message>
 </context>
 <context>
     <name>TextEdit</name>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçimlendirme</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renk...</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalın</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;İtalik</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altı çizili</translation>
     </message>
     <message>
         <source>&amp;Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gölge</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sola</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ortala</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ğa</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Üste</translation>
     </message>
     <message>
         <source>V&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dikey ortala</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lta</translation>
     </message>
 </context>
 <context>

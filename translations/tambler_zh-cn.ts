@@ -5,7 +5,7 @@
     <name>PictureViewItm</name>
     <message>
         <source>Cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取</translation>
     </message>
 </context>
 <context>
@@ -84,14 +84,6 @@
     <message>
         <source>English</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>There is no room to unpack the project file.</source>
-        <translation>没有足够的空间解压项目文件。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>无法读取该文件。</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
@@ -207,51 +199,51 @@
     </message>
     <message>
         <source>A new design has been started instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>已改为开始一个新设计。</translation>
     </message>
     <message>
         <source>The current design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前设计保持不变。</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">打印</translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>气球</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存为“%1”。</translation>
     </message>
     <message>
         <source>The project folder is emptied for every design, so no project file can be kept in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次设计都会清空项目文件夹，因此无法在其中保存项目文件。</translation>
     </message>
     <message>
         <source>The design&apos;s description could not be written into the project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将设计信息写入项目文件夹 %1。</translation>
     </message>
     <message>
         <source>The archiver bsdtar, which makes project files, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装用于生成项目文件的归档工具 bsdtar。</translation>
     </message>
     <message>
         <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将项目文件夹打包为项目文件；磁盘可能已满。</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 不存在。</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有写入文件夹 %1 的权限。</translation>
     </message>
     <message>
         <source>The file could not be written completely; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完整写入文件；磁盘可能已满。</translation>
     </message>
 </context>
 <context>
@@ -265,217 +257,217 @@
     <name>TbCentPane</name>
     <message>
         <source>Back to the design</source>
-        <translation type="unfinished"></translation>
+        <translation>返回设计</translation>
     </message>
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>不做任何选择，返回设计 (Esc)</translation>
     </message>
 </context>
 <context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>气球</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <source>Resolution in pixels per inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率（像素/英寸）：</translation>
     </message>
 </context>
 <context>
     <name>TbExporter</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>There is no design to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可导出的设计。</translation>
     </message>
     <message>
         <source>The paper size cannot be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置纸张大小。</translation>
     </message>
     <message>
         <source>The PDF page cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始 PDF 页面。</translation>
     </message>
     <message>
         <source>The PDF page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成 PDF 页面。</translation>
     </message>
     <message>
         <source>The resolution must be between %1 and %2 pixels per inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率必须介于每英寸 %1 到 %2 像素之间。</translation>
     </message>
     <message>
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法生成 %1 × %2 像素的页面。</translation>
     </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定 --export-pdf 或 --export-png 中的一个，且只能指定一次。</translation>
     </message>
     <message>
         <source>%1 needs the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要指定要写入的文件。</translation>
     </message>
     <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppi 需要一个 %1 到 %2 之间的整数。</translation>
     </message>
     <message>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项 %1。</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定 --export-pdf 或 --export-png。</translation>
     </message>
     <message>
         <source>--ppi applies to --export-png only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppi 仅适用于 --export-png。</translation>
     </message>
     <message>
         <source>The file to write is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少要写入的文件。</translation>
     </message>
     <message>
         <source>The project file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少项目文件。</translation>
     </message>
     <message>
         <source>Give exactly one project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>请只指定一个项目文件。</translation>
     </message>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件。</translation>
     </message>
     <message>
         <source>%1 is not a Tamble project.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 Tamble 项目。</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">没有足够的空间解压项目文件。</translation>
+        <translation>没有足够的空间解压项目文件。</translation>
     </message>
 </context>
 <context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>The design has changed since it was last saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>设计自上次保存后已更改。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">该文件不是 Tamble 项目。</translation>
+        <translation>该文件不是 Tamble 项目。</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">打开项目文件</translation>
+        <translation>打开项目文件</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开“%1”。</translation>
     </message>
     <message>
         <source>Save the project file</source>
-        <translation type="unfinished">保存项目文件</translation>
+        <translation>保存项目文件</translation>
     </message>
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将设计保存为“%1”。</translation>
     </message>
     <message>
         <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>设计仍处于打开状态且未更改，也没有替换任何文件。请再次保存以选择其他位置。</translation>
     </message>
     <message>
         <source>Place the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>放置照片</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be copied into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将“%1”复制到项目文件夹。</translation>
     </message>
     <message>
         <source>A design keeps a copy of its photo in the project folder so that the project file carries it. The disk may be full, or the folder may not be writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>设计会在项目文件夹中保留一份照片副本，以便项目文件包含该照片。磁盘可能已满，或者该文件夹不可写入。</translation>
     </message>
     <message>
         <source>The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>设计保持不变。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture. The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将“%1”作为图片读取。设计保持不变。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”太大，无法放置（%2 x %3 像素）。设计保持不变。</translation>
     </message>
 </context>
 <context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>气球</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机无法开始打印。</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将页面发送到打印机。</translation>
     </message>
 </context>
 <context>
     <name>TbPrintResolutionLabel</name>
     <message>
         <source>⚠ %1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom. Below %2 a print looks soft: zoom out or choose a larger photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>按当前缩放比例，照片的打印分辨率为每英寸 %1 像素。低于 %2 时打印效果会发虚：请缩小照片或选择更大的照片。</translation>
     </message>
     <message>
         <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>按当前缩放比例，照片的打印分辨率为每英寸 %1 像素。</translation>
     </message>
 </context>
 <context>
@@ -498,10 +490,89 @@
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 PDF…</translation>
     </message>
     <message>
         <source>Export PNG…</source>
+        <translation>导出 PNG…</translation>
+    </message>
+</context>
+<context>
+    <name>TbProjectOpener</name>
+    <message>
+        <source>Opening the project file was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the project file took too long and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiver bsdtar is missing; it is needed to open project files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room to unpack the project file.</source>
+        <translation type="unfinished">没有足够的空间解压项目文件。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished">无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>The file is not a Tamble project.</source>
+        <translation type="unfinished">该文件不是 Tamble 项目。</translation>
+    </message>
+    <message>
+        <source>The project file is too large to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it ends too early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk to open the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file changed while it was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is too large: it would unpack to more than %1 GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file holds too many files (more than %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it unpacks to more than it lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the project file</source>
+        <translation type="unfinished">打开项目文件</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -509,62 +580,62 @@
     <name>TbSingleInstance</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamble 已在使用此项目文件夹运行，但没有响应。请关闭它，然后重新启动 Tamble。</translation>
     </message>
 </context>
 <context>
     <name>TextEdit</name>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>格式工具</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>加粗(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐(&amp;L)</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>居中(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶端对齐(&amp;T)</translation>
     </message>
     <message>
         <source>V&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底端对齐(&amp;B)</translation>
     </message>
 </context>
 <context>

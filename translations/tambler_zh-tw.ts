@@ -5,7 +5,7 @@
     <name>PictureViewItm</name>
     <message>
         <source>Cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取</translation>
     </message>
 </context>
 <context>
@@ -84,14 +84,6 @@
     <message>
         <source>English</source>
         <translation>English</translation>
-    </message>
-    <message>
-        <source>There is no room to unpack the project file.</source>
-        <translation>沒有足夠的空間解壓縮專案檔。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read.</source>
-        <translation>無法讀取檔案。</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
@@ -207,51 +199,51 @@
     </message>
     <message>
         <source>A new design has been started instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>已改為開始新的設計。</translation>
     </message>
     <message>
         <source>The current design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的設計維持不變。</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">列印</translation>
+        <translation>列印</translation>
     </message>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>氣球</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存為「%1」。</translation>
     </message>
     <message>
         <source>The project folder is emptied for every design, so no project file can be kept in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次設計都會清空專案資料夾，因此無法在其中存放專案檔。</translation>
     </message>
     <message>
         <source>The design&apos;s description could not be written into the project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將設計資訊寫入專案資料夾 %1。</translation>
     </message>
     <message>
         <source>The archiver bsdtar, which makes project files, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安裝用來建立專案檔的封存工具 bsdtar。</translation>
     </message>
     <message>
         <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將專案資料夾封裝成專案檔；磁碟可能已滿。</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾 %1 不存在。</translation>
     </message>
     <message>
         <source>There is no permission to write in the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有寫入資料夾 %1 的權限。</translation>
     </message>
     <message>
         <source>The file could not be written completely; the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完整寫入檔案；磁碟可能已滿。</translation>
     </message>
 </context>
 <context>
@@ -265,217 +257,217 @@
     <name>TbCentPane</name>
     <message>
         <source>Back to the design</source>
-        <translation type="unfinished"></translation>
+        <translation>返回設計</translation>
     </message>
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>不選擇任何項目，返回設計 (Esc)</translation>
     </message>
 </context>
 <context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>氣球</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 檔案 (*.pdf)</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 圖片 (*.png)</translation>
     </message>
     <message>
         <source>Resolution in pixels per inch:</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度（像素/英吋）：</translation>
     </message>
 </context>
 <context>
     <name>TbExporter</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
         <source>There is no design to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可匯出的設計。</translation>
     </message>
     <message>
         <source>The paper size cannot be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法設定紙張大小。</translation>
     </message>
     <message>
         <source>The PDF page cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開始 PDF 頁面。</translation>
     </message>
     <message>
         <source>The PDF page could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法產生 PDF 頁面。</translation>
     </message>
     <message>
         <source>The resolution must be between %1 and %2 pixels per inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>解析度必須介於每英吋 %1 到 %2 像素之間。</translation>
     </message>
     <message>
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體不足，無法產生 %1 × %2 像素的頁面。</translation>
     </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定 --export-pdf 或 --export-png 其中之一，且只能指定一次。</translation>
     </message>
     <message>
         <source>%1 needs the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要指定要寫入的檔案。</translation>
     </message>
     <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppi 需要 %1 到 %2 之間的整數。</translation>
     </message>
     <message>
         <source>Unknown option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的選項 %1。</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定 --export-pdf 或 --export-png。</translation>
     </message>
     <message>
         <source>--ppi applies to --export-png only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppi 僅適用於 --export-png。</translation>
     </message>
     <message>
         <source>The file to write is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少要寫入的檔案。</translation>
     </message>
     <message>
         <source>The project file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少專案檔。</translation>
     </message>
     <message>
         <source>Give exactly one project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>請只指定一個專案檔。</translation>
     </message>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是檔案。</translation>
     </message>
     <message>
         <source>%1 is not a Tamble project.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 Tamble 專案。</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">沒有足夠的空間解壓縮專案檔。</translation>
+        <translation>沒有足夠的空間解壓縮專案檔。</translation>
     </message>
 </context>
 <context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>The design has changed since it was last saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>設計在上次儲存後已變更。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要儲存變更？</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">此檔案不是 Tamble 專案。</translation>
+        <translation>此檔案不是 Tamble 專案。</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">開啟專案檔</translation>
+        <translation>開啟專案檔</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟「%1」。</translation>
     </message>
     <message>
         <source>Save the project file</source>
-        <translation type="unfinished">儲存專案檔</translation>
+        <translation>儲存專案檔</translation>
     </message>
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將設計儲存為「%1」。</translation>
     </message>
     <message>
         <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>設計仍為開啟狀態且未變更，也沒有取代任何檔案。請再儲存一次，以選擇其他位置。</translation>
     </message>
     <message>
         <source>Place the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>放置相片</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be copied into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將「%1」複製到專案資料夾。</translation>
     </message>
     <message>
         <source>A design keeps a copy of its photo in the project folder so that the project file carries it. The disk may be full, or the folder may not be writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>設計會在專案資料夾中保留一份相片副本，讓專案檔能一併包含相片。磁碟可能已滿，或資料夾可能無法寫入。</translation>
     </message>
     <message>
         <source>The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>設計維持不變。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture. The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將「%1」讀取為圖片。設計維持不變。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」太大，無法放置（%2 x %3 像素）。設計維持不變。</translation>
     </message>
 </context>
 <context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>氣球</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機無法開始列印。</translation>
     </message>
     <message>
         <source>The page could not be sent to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將頁面傳送到印表機。</translation>
     </message>
 </context>
 <context>
     <name>TbPrintResolutionLabel</name>
     <message>
         <source>⚠ %1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom. Below %2 a print looks soft: zoom out or choose a larger photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>以目前的縮放比例，相片的列印解析度為每英吋 %1 像素。低於 %2 時列印效果會模糊：請縮小相片或選擇更大的相片。</translation>
     </message>
     <message>
         <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ppi</translation>
     </message>
     <message>
         <source>The photo prints at %1 pixels per inch at this zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>以目前的縮放比例，相片的列印解析度為每英吋 %1 像素。</translation>
     </message>
 </context>
 <context>
@@ -498,10 +490,89 @@
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 PDF…</translation>
     </message>
     <message>
         <source>Export PNG…</source>
+        <translation>匯出 PNG…</translation>
+    </message>
+</context>
+<context>
+    <name>TbProjectOpener</name>
+    <message>
+        <source>Opening the project file was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the project file took too long and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiver bsdtar is missing; it is needed to open project files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room to unpack the project file.</source>
+        <translation type="unfinished">沒有足夠的空間解壓縮專案檔。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished">無法讀取檔案。</translation>
+    </message>
+    <message>
+        <source>The file is not a Tamble project.</source>
+        <translation type="unfinished">此檔案不是 Tamble 專案。</translation>
+    </message>
+    <message>
+        <source>The project file is too large to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it ends too early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk to open the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file changed while it was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is too large: it would unpack to more than %1 GB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file holds too many files (more than %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: it unpacks to more than it lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacking the project file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the project file</source>
+        <translation type="unfinished">開啟專案檔</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -509,62 +580,62 @@
     <name>TbSingleInstance</name>
     <message>
         <source>Tamble</source>
-        <translation type="unfinished">Tamble</translation>
+        <translation>Tamble</translation>
     </message>
     <message>
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamble 已在使用此專案資料夾執行，但沒有回應。請關閉它，然後重新啟動 Tamble。</translation>
     </message>
 </context>
 <context>
     <name>TextEdit</name>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>格式工具</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗體(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜體(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>底線(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>靠左對齊(&amp;L)</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>置中(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>靠右對齊(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>靠上對齊(&amp;T)</translation>
     </message>
     <message>
         <source>V&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直置中(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>靠下對齊(&amp;B)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "DemoImages.h"
 #include "RdPageItm.h"
 #include "TamblePaper.h"
+#include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TBPhotoEditViewItem.h"
 #include "TBPhotoPrintScene.h"
@@ -233,6 +234,9 @@ int main(int argc, char **argv)
     const bool quick = app.arguments().contains(QStringLiteral("--quick"));
 
     QTemporaryDir dir;
+    // The pictures stand in for the project folder's photo and the program's template.
+    TbPaths::setProjectDir(dir.path());
+    TbPaths::setTemplateDir(dir.path());
     const QString templatePath = dir.filePath(QStringLiteral("template.png"));
     DemoImages::windowTemplate(2500, 3500, QRectF(350, 500, 1800, 2400), 60)
         .save(templatePath, "PNG", 100);

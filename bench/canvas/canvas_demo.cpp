@@ -10,6 +10,7 @@
 #include "DemoImages.h"
 #include "RdTextItm.h"
 #include "TamblePaper.h"
+#include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TbPhotoEditView.h"
 #include "TBPhotoPrintScene.h"
@@ -33,6 +34,9 @@ int main(int argc, char **argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path()))
         return 1;
+    // The pictures stand in for the project folder's photo and the program's template.
+    TbPaths::setProjectDir(out.path());
+    TbPaths::setTemplateDir(out.path());
 
     // An A4 template at 200 ppi and a 6-megapixel photo.
     const QString templatePath = out.filePath(QStringLiteral("demo-template.png"));

@@ -9,6 +9,7 @@ namespace {
 
 // The configuration holds a few paths; a larger file is not one of ours.
 constexpr qint64 MaxConfigBytes = 1024 * 1024;
+constexpr int MaxConfigNodes = 10000;
 
 } // namespace
 
@@ -17,7 +18,7 @@ RdAppCfg::RdAppCfg() = default;
 bool RdAppCfg::load(const QString &path)
 {
     QDomDocument dom;
-    if (!RdXmlFile::read(path, MaxConfigBytes, dom))
+    if (!RdXmlFile::read(path, MaxConfigBytes, MaxConfigNodes, dom))
         return false;
     const QDomElement root = dom.documentElement();
     if (root.tagName() != QLatin1String("RdAppCfg"))

@@ -25,6 +25,7 @@
 #include "TbPrintJob.h"
 #include "TbPrjCtrlPane.h"
 #include "TbProjectArchive.h"
+#include "TbProjectOpener.h"
 #include "TbRtlPlacement.h"
 #include "TextEdit.h"
 #include "TextViewItem.h"
@@ -507,24 +508,20 @@ bool Tamble::openProject(const QString &path, QString *why)
             *why = reason;
         return false;
     };
-    // The file is copied and unpacked aside first: one that is not a project leaves the
+    // The file is checked and unpacked aside first: one that is not a project leaves the
     // design and its folder as they were, and a project file kept in the project folder
     // is not lost by the emptying below.
-    QTemporaryDir staging(besideProjectFolder(QStringLiteral("prj.open-XXXXXX")));
-    if (!staging.isValid())
-        return fail(tr("There is no room to unpack the project file."));
-    const QString copy = staging.filePath(QStringLiteral("prj.save.tar"));
-    if (!QFile::copy(path, copy))
-        return fail(tr("The file cannot be read."));
-    TbProjectArchive::unpack(copy, staging.path());
-    const QString unpacked = staging.filePath(QStringLiteral("prj/"));
+    TbProjectOpener opener(this);
+    if (!opener.unpack(path))
+        return fail(opener.reason());
+    const QString unpacked = opener.folder();
     RdTambleDoc probe;
     if (!probe.load(unpacked + QStringLiteral("prjfile.xml")))
         return fail(tr("The file is not a Tamble project."));
 
     QDir().mkpath(TbPaths::projectDir());
     TbProjectArchive::clearProjectFolder();
-    const QStringList files = TbProjectArchive::unpackedFiles(staging.path());
+    const QStringList files = opener.files();
     for (const QString &name : files)
         QFile::rename(unpacked + name, projectFile(name));
     const bool loaded = doc->load(projectFile(QStringLiteral("prjfile.xml")));

@@ -4,7 +4,7 @@
 #include "TbDocumentHost.h"
 #include "TbExporter.h"
 #include "TbPaths.h"
-#include "TbProjectArchive.h"
+#include "TbProjectOpener.h"
 #include "TbStartup.h"
 
 #include <QApplication>
@@ -133,15 +133,20 @@ bool TbHeadlessExport::parse(const QStringList &args, Request &request, QString 
     return true;
 }
 
-bool TbHeadlessExport::loadProject(const QString &projectFile, const QString &folder,
+bool TbHeadlessExport::loadProject(const QString &projectFile, TbProjectOpener &opener,
                                    RdTambleDoc &doc, QString &error)
 {
     if (!QFileInfo(projectFile).isFile()) {
         error = tr("%1 is not a file.").arg(projectFile);
         return false;
     }
-    TbProjectArchive::unpack(projectFile, folder);
-    if (!doc.load(QDir(folder).filePath(QStringLiteral("prj/prjfile.xml")))) {
+    // The same checks and limits as opening in the window: a project file from a stranger
+    // is no safer on a print shop's server.
+    if (!opener.unpack(projectFile)) {
+        error = QStringLiteral("%1: %2").arg(projectFile, opener.reason());
+        return false;
+    }
+    if (!doc.load(opener.folder() + QStringLiteral("prjfile.xml"))) {
         error = tr("%1 is not a Tamble project.").arg(projectFile);
         return false;
     }
@@ -155,19 +160,23 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
         errors << tr("There is no room to unpack the project file.");
         return Failure;
     }
+    // Everything is unpacked below the staging folder, never in the program's own.
+    TbPaths::setProjectDir(staging.filePath(QStringLiteral("prj")));
     RdTambleDoc doc;
+    TbProjectOpener opener;
     QString error;
     bool loaded = false;
     {
         QuietStderr quiet;
-        loaded = loadProject(request.project, staging.path(), doc, error);
+        loaded = loadProject(request.project, opener, doc, error);
     }
     if (!loaded) {
+        TbPaths::setProjectDir(QString());
         errors << error;
         return Failure;
     }
-    // The design's photos are found in the unpacked folder, not in the program's own.
-    TbPaths::setProjectDir(staging.filePath(QStringLiteral("prj")));
+    // The design's photos are found in the unpacked folder.
+    TbPaths::setProjectDir(opener.folder());
     TbDocumentHost host(&doc);
     const bool done = request.png
                           ? TbExporter::exportPng(&host, request.output, request.ppi, &error)

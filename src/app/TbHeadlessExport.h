@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class RdTambleDoc;
+class TbProjectOpener;
 
 // Export from the command line, for scripts and print shops:
 //   tamble --export-pdf OUT.pdf PROJECT.tb
@@ -36,8 +37,8 @@ public:
     static bool parse(const QStringList &args, Request &request, QString &error);
     // Needs the application object; paths are absolute. Errors go to `errors`, one a line.
     static int exportProject(const Request &request, QStringList &errors);
-    // Unpacks projectFile into folder and loads its design; the design's photos are then
-    // found in folder's "prj".
-    static bool loadProject(const QString &projectFile, const QString &folder, RdTambleDoc &doc,
+    // Unpacks projectFile through opener and loads its design; the design's photos are
+    // then found in opener's folder.
+    static bool loadProject(const QString &projectFile, TbProjectOpener &opener, RdTambleDoc &doc,
                             QString &error);
 };

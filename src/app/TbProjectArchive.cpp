@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
 constexpr int MaxNameTries = 999;
+constexpr int TarBlock = 512;
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -67,33 +70,106 @@ bool TbProjectArchive::pack(const QString &archivePath)
     // named "./prj/" plus its file name wherever the user folder is.
     const QFileInfo folder(TbPaths::projectDir());
     const QStringList files = QDir(folder.filePath()).entryList(QDir::Files, QDir::Name);
-    QStringList arguments{QStringLiteral("-cf"), QFileInfo(archivePath).absoluteFilePath()};
+    // The names go to the archiver in a file: thousands of them would pass the system's
+    // limit for a command line, and the project could no longer be saved.
+    QTemporaryFile list(QDir(folder.absolutePath()).filePath(QStringLiteral("prj.names-XXXXXX")));
+    QByteArray names;
     for (const QString &name : files)
-        arguments << QStringLiteral("./prj/") + name;
-    return runArchiver(arguments, folder.absolutePath());
+        names += QFile::encodeName(QStringLiteral("./prj/") + name) + '\0';
+    if (!list.open() || list.write(names) != names.size() || !list.flush())
+        return false;
+    return runArchiver({QStringLiteral("-cf"), QFileInfo(archivePath).absoluteFilePath(),
+                        QStringLiteral("--null"), QStringLiteral("-T"), list.fileName()},
+                       folder.absolutePath());
 }
 
-bool TbProjectArchive::unpack(const QString &archivePath, const QString &folder)
+QString TbProjectArchive::listingProgram(QStringList &arguments, const QString &archivePath)
 {
-    // A project file comes from outside. It is unpacked inside a folder of its own, so
-    // that links it holds can reach nothing of ours; only its project folder entries are
-    // taken, and nothing keeps the owners and modes it names. The archiver itself refuses
-    // absolute paths and "..".
-    return runArchiver({QStringLiteral("-xf"), QFileInfo(archivePath).absoluteFilePath(),
-                        QStringLiteral("--no-same-owner"), QStringLiteral("--no-same-permissions"),
-                        QStringLiteral("./prj/*")},
-                       folder);
+    // Numeric owners: owner names are the archive's own text, printed unescaped, and
+    // could fake lines. The last line names the archive's format.
+    arguments = {QStringLiteral("-tvvv"), QStringLiteral("--numeric-owner"), QStringLiteral("-f"),
+                 QFileInfo(archivePath).absoluteFilePath()};
+    const QString program = archiver();
+    // The archiver buffers its listing when writing to a pipe; line by line, an entry
+    // past the limits is seen at once instead of after the archiver has expanded it.
+    const QString lineBuffer = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+    if (program.isEmpty() || lineBuffer.isEmpty())
+        return program;
+    arguments.prepend(program);
+    arguments.prepend(QStringLiteral("-oL"));
+    return lineBuffer;
 }
 
-QStringList TbProjectArchive::unpackedFiles(const QString &folder)
+QString TbProjectArchive::extractionProgram(QStringList &arguments, const QString &archivePath,
+                                            const QString &nameListPath)
 {
-    QStringList names;
-    const QFileInfoList entries = QDir(folder + QStringLiteral("/prj")).entryInfoList(QDir::Files);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isSymLink())
-            names << entry.fileName();
+    // Only the listed names are taken, nothing keeps the owners, modes, ACLs, attributes
+    // or flags the archive names, and the archiver itself refuses absolute paths and "..".
+    arguments = {QStringLiteral("-xf"),
+                 QFileInfo(archivePath).absoluteFilePath(),
+                 QStringLiteral("--no-same-owner"),
+                 QStringLiteral("--no-same-permissions"),
+                 QStringLiteral("--no-acls"),
+                 QStringLiteral("--no-xattrs"),
+                 QStringLiteral("--no-fflags"),
+                 QStringLiteral("--null"),
+                 QStringLiteral("-T"),
+                 QFileInfo(nameListPath).absoluteFilePath()};
+    return archiver();
+}
+
+QProcessEnvironment TbProjectArchive::archiverEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
+TbProjectArchive::Shape TbProjectArchive::archiveShape(const QByteArray &head,
+                                                       const QByteArray &tail, qint64 size)
+{
+    static const QByteArray compressed[] = {
+        QByteArray("\x1f\x8b", 2),                 // gzip
+        QByteArray("BZh", 3),                      // bzip2
+        QByteArray("\xfd\x37\x7a\x58\x5a\x00", 6), // xz
+        QByteArray("\x28\xb5\x2f\xfd", 4),         // zstd
+    };
+    for (const QByteArray &magic : compressed) {
+        if (head.startsWith(magic))
+            return Shape::Compressed;
     }
-    return names;
+    if (head.size() < TarBlock)
+        return Shape::Unknown;
+    qint64 stored = 0;
+    int digits = 0;
+    for (int i = 148; i < 156; ++i) {
+        const char c = head.at(i);
+        if (c >= '0' && c <= '7' && digits < 8) {
+            stored = stored * 8 + (c - '0');
+            ++digits;
+        } else if (c == ' ' || c == '\0') {
+            if (digits)
+                break;
+        } else {
+            return Shape::Unknown;
+        }
+    }
+    // Old archivers summed the header's bytes as signed characters.
+    qint64 unsignedSum = 0;
+    qint64 signedSum = 0;
+    for (int i = 0; i < TarBlock; ++i) {
+        const char c = (i >= 148 && i < 156) ? ' ' : head.at(i);
+        unsignedSum += static_cast<unsigned char>(c);
+        signedSum += static_cast<signed char>(c);
+    }
+    if (digits == 0 || (stored != unsignedSum && stored != signedSum))
+        return Shape::Unknown;
+    // Whole blocks ending in the two empty blocks that close every archive: a file cut
+    // after a whole entry would otherwise unpack as a smaller project without a word.
+    if (size < 3 * TarBlock || size % TarBlock != 0 || tail.size() < 2 * TarBlock ||
+        tail.right(2 * TarBlock).count('\0') != 2 * TarBlock)
+        return Shape::CutTar;
+    return Shape::Tar;
 }
 
 bool TbProjectArchive::isInsideProjectFolder(const QString &path)
@@ -115,10 +191,11 @@ QString TbProjectArchive::adoptPhoto(const QString &source)
     // Cameras number their pictures alike: a different photo of a name already in the
     // folder gets a name of its own instead of showing the one already there.
     for (int n = 1; n <= MaxNameTries; ++n) {
-        const QString stored = TbPaths::storedProjectPath(
+        const QString fileName =
             n == 1 ? name
-                   : QStringLiteral("%1 (%2)%3").arg(parts.completeBaseName()).arg(n).arg(suffix));
-        const QString target = TbPaths::localPath(stored);
+                   : QStringLiteral("%1 (%2)%3").arg(parts.completeBaseName()).arg(n).arg(suffix);
+        const QString stored = TbPaths::storedProjectPath(fileName);
+        const QString target = QDir(TbPaths::projectDir()).filePath(fileName);
         if (!QFileInfo::exists(target))
             return QFile::copy(source, target) ? stored : source;
         if (sameContent(source, target))

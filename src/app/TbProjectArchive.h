@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class QProcessEnvironment;
 
 // The project folder "prj/" and the project file: a tar archive of the folder, made and
 // unpacked by the external archiver. The project folder is the one TbPaths names.
@@ -14,11 +17,21 @@ public:
     // Packs every visible file directly in the project folder into archivePath, each
     // named "./prj/" plus its file name. False when no complete archive was made.
     static bool pack(const QString &archivePath);
-    // Unpacks the project folder entries of archivePath into folder (its "prj/").
-    static bool unpack(const QString &archivePath, const QString &folder);
-    // The files of folder's "prj/" that a design may use: visible regular files directly
-    // in it, no links.
-    static QStringList unpackedFiles(const QString &folder);
+    // A project file is unpacked in two runs of the archiver, each in the staging folder:
+    // a verbose listing (see TbArchiveListing), then the extraction of exactly the files
+    // of the name list. The program to start and its arguments for each run.
+    static QString listingProgram(QStringList &arguments, const QString &archivePath);
+    static QString extractionProgram(QStringList &arguments, const QString &archivePath,
+                                     const QString &nameListPath);
+    // The archiver's environment for both runs: a fixed locale, so that names and dates
+    // are listed the same way everywhere.
+    static QProcessEnvironment archiverEnvironment();
+    // What a project file's first and last bytes (at least 512 and 1024 of them) say it
+    // is. Only a whole tar archive, or one compressed by gzip, bzip2, xz or zstd, is
+    // handed to the archiver: it reads many other formats, and some (mtree) name files of
+    // this computer instead of carrying their own.
+    enum class Shape { Unknown, Compressed, Tar, CutTar };
+    static Shape archiveShape(const QByteArray &head, const QByteArray &tail, qint64 size);
     // True when path names a file in the project folder, which is emptied for each design.
     static bool isInsideProjectFolder(const QString &path);
     // The project folder's copy of a photo, made if needed: the copy already there when it

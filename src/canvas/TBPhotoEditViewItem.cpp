@@ -441,7 +441,8 @@ void TBPhotoEditViewItem::compose()
         const QPointF exact = photoOffset * renderScale;
         // The toolkit places an untransformed picture at the rounded position; rounding
         // here first lets a part of the photo land exactly where the whole would.
-        const QPoint at(qRound(exact.x()), qRound(exact.y()));
+        // Offsets from an absurd stored scale are bounded before they become pixels.
+        const QPoint at(qRound(qBound(-1e9, exact.x(), 1e9)), qRound(qBound(-1e9, exact.y(), 1e9)));
         const QRect needed =
             QRect(-at, size).intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
         if (!needed.isEmpty() && ensureShown(needed, size)) {

@@ -7,6 +7,7 @@
 #include "TBPhotoEditScene.h"
 #include "TBPhotoPrintScene.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDebug>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsDropShadowEffect>
@@ -41,6 +42,10 @@ constexpr double ShadowBlur = 10.0;
 const QColor ShadowColor(63, 63, 63, 180);
 // Biggest side of the picture a printed shadow is blurred in.
 constexpr int MaxShadowSide = 8000;
+// Biggest side, in view pixels, of a caption the drop-shadow effect draws: a paper filling
+// a large screen, and a caption as large. The effect blurs the whole caption at every
+// repaint, which takes half a second at this size.
+constexpr double MaxShadowExtent = 2048;
 
 const QString FontSizeKey = QStringLiteral("font-size:");
 
@@ -83,6 +88,9 @@ TextViewItem::TextViewItem(bool printMode, TbDesignHost *mainWindow, QGraphicsIt
     // Laid out once and drawn at many scales: glyph advances that are not rounded to the
     // pixels of the layout size keep the spacing even at every scale.
     textItem->document()->setUseDesignMetrics(true);
+    QObject::connect(textItem->document()->documentLayout(),
+                     &QAbstractTextDocumentLayout::documentSizeChanged, textItem,
+                     [this] { limitShadow(); });
     textItem->setAcceptHoverEvents(false);
     textItem->setPos(0, 0);
     textItem->setTextWidth(DefaultWidth);
@@ -241,7 +249,20 @@ void TextViewItem::setShadow(bool on)
         effect->setBlurRadius(0);
         effect->setOffset(0, 0);
     }
+    limitShadow();
     textItem->update();
+}
+
+void TextViewItem::limitShadow()
+{
+    QGraphicsEffect *effect = textItem ? textItem->graphicsEffect() : nullptr;
+    if (!effect)
+        return;
+    // The effect first draws the whole caption into a picture. A caption blown up by its
+    // rich text (an enormous font, picture or table, from a project file) would take
+    // gigabytes and seconds for every repaint; it goes without a shadow.
+    const QRectF box = textItem->boundingRect();
+    effect->setEnabled(box.width() <= MaxShadowExtent && box.height() <= MaxShadowExtent);
 }
 
 void TextViewItem::setHAlign(int mode)
@@ -349,7 +370,16 @@ void TextViewItem::paintShadow(QPainter *painter)
     // the sharpness the output allows.
     const QTransform toDevice = textItem->itemTransform(this) * painter->deviceTransform();
     const double pad = ShadowBlur + ShadowOffset + 2.0;
-    const QRect area = toDevice.mapRect(textBox).adjusted(-pad, -pad, pad, pad).toAlignedRect();
+    QRect area = toDevice.mapRect(textBox).adjusted(-pad, -pad, pad, pad).toAlignedRect();
+    // Only the part that can fall on the page is drawn: a caption far larger than the
+    // page would otherwise be blurred at up to the largest picture side.
+    if (const QPaintDevice *device = painter->device()) {
+        const int margin = int(std::ceil(pad));
+        area &=
+            QRect(-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin);
+    }
+    if (area.isEmpty())
+        return;
     double f = TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter);
     f = std::min(f, double(MaxShadowSide) / std::max(area.width(), area.height()));
     const QSize size(int(std::ceil(area.width() * f)), int(std::ceil(area.height() * f)));

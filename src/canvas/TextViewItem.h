@@ -77,4 +77,5 @@ private:
     void reportBox();
     void fitText();
     void paintShadow(QPainter *painter);
+    void limitShadow();
 };

@@ -12,6 +12,12 @@ namespace {
 
 // A project description is a few kilobytes; anything near this size is not one of ours.
 constexpr qint64 MaxProjectBytes = 32 * 1024 * 1024;
+// A design has a handful of captions. Each one costs a text item on the canvas and on the
+// printed page, so a file with thousands would freeze the window for seconds and take
+// gigabytes.
+constexpr int MaxCaptions = 500;
+// What that many captions need in XML nodes, with room to spare for elements we ignore.
+constexpr int MaxProjectNodes = 100000;
 
 const QString DocTypeName = QStringLiteral("vorneldoc");
 
@@ -105,6 +111,17 @@ RdTextItm *readTextItem(const QDomElement &e, TamblePaper *paper)
     return item;
 }
 
+int captionCount(const QDomElement &paper)
+{
+    int count = 0;
+    const QDomElement list = paper.firstChildElement(QStringLiteral("TextItemLst"));
+    for (QDomElement t = list.firstChildElement(QStringLiteral("TextItem")); !t.isNull();
+         t = t.nextSiblingElement(QStringLiteral("TextItem"))) {
+        ++count;
+    }
+    return count;
+}
+
 TamblePaper *readPaper(const QDomElement &e, RdTambleDoc *doc)
 {
     auto *paper = new TamblePaper(doc);
@@ -185,10 +202,14 @@ QDomDocument RdTambleDoc::toDom()
 bool RdTambleDoc::load(const QString &path)
 {
     QDomDocument dom;
-    if (!RdXmlFile::read(path, MaxProjectBytes, dom))
+    if (!RdXmlFile::read(path, MaxProjectBytes, MaxProjectNodes, dom))
         return false;
     const QDomElement root = dom.documentElement();
     if (root.tagName() != QLatin1String("RdProjStg"))
+        return false;
+    const QDomElement lastPaper = root.firstChildElement(QStringLiteral("PrintPaperPages"))
+                                      .lastChildElement(QStringLiteral("TamblePaper"));
+    if (captionCount(lastPaper) > MaxCaptions)
         return false;
 
     const QDomElement props = root.firstChildElement(QStringLiteral("ProjectPropes"));

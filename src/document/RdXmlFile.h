@@ -15,8 +15,12 @@ public:
     // Deepest element nesting accepted; our files nest five levels.
     static constexpr int MaxDepth = 64;
 
-    static bool read(const QString &path, qint64 maxBytes, QDomDocument &out);
-    static bool parse(const QByteArray &bytes, QDomDocument &out);
+    // Only a regular file of at most maxBytes is read (a pipe or a device named like one
+    // of our files is never opened for a blocking read), and only text of at most maxNodes
+    // nodes (elements, attributes, texts, comments...) reaches the DOM, whose memory grows
+    // with their number.
+    static bool read(const QString &path, qint64 maxBytes, int maxNodes, QDomDocument &out);
+    static bool parse(const QByteArray &bytes, int maxNodes, QDomDocument &out);
     static bool write(const QString &path, const QDomDocument &doc);
     static bool writeBytes(const QString &path, const QByteArray &bytes);
 };

@@ -1,6 +1,7 @@
 #include "TbPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -20,6 +21,18 @@ QString &projectFolder()
 {
     static QString dir;
     return dir;
+}
+
+QString &templateFolder()
+{
+    static QString dir;
+    return dir;
+}
+
+bool under(const QString &path, const QString &folder)
+{
+    return !folder.isEmpty() && path.startsWith(folder) && path.size() > folder.size() &&
+           (folder.endsWith(QLatin1Char('/')) || path.at(folder.size()) == QLatin1Char('/'));
 }
 
 QString inUserDir(const QString &name)
@@ -77,14 +90,39 @@ QString TbPaths::printerConfigFile()
     return inConfigDir(QStringLiteral("printcfg.ini"));
 }
 
+QString TbPaths::templateDir()
+{
+    const QString &dir = templateFolder();
+    return dir.isEmpty() ? QStringLiteral("Resources/template/images") : dir;
+}
+
+void TbPaths::setTemplateDir(const QString &dir)
+{
+    templateFolder() = dir;
+}
+
 QString TbPaths::localPath(const QString &stored)
 {
+    if (stored.isEmpty())
+        return {};
     QString rest = stored;
     if (rest.startsWith(QLatin1String("./")))
         rest.remove(0, 2);
-    if (rest.startsWith(QLatin1String("prj/")))
-        return projectDir() + QLatin1Char('/') + rest.mid(4);
-    return stored;
+    const QString path = rest.startsWith(QLatin1String("prj/"))
+                             ? projectDir() + QLatin1Char('/') + rest.mid(4)
+                             : stored;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    // Photos: the file itself lies in the project folder, not a link to elsewhere.
+    const QString projectFolder = QDir(projectDir()).canonicalPath();
+    if (!info.isSymLink() && !projectFolder.isEmpty() &&
+        QDir(info.absolutePath()).canonicalPath() == projectFolder)
+        return path;
+    // Templates: wherever links inside the template folder lead, it must stay inside.
+    if (under(info.canonicalFilePath(), QDir(templateDir()).canonicalPath()))
+        return path;
+    return {};
 }
 
 QString TbPaths::storedProjectPath(const QString &fileName)

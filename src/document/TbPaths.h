@@ -28,9 +28,16 @@ public:
     static QString appConfigFile();
     static QString printerConfigFile();
 
-    // The file on disk that a path stored in a design names. Stored photo paths start
-    // with "prj/" (or "./prj/") and live in the project folder; other relative paths are
-    // the program folder's; absolute paths stay as they are.
+    // The program's frame templates, under the program folder unless set otherwise.
+    static QString templateDir();
+    static void setTemplateDir(const QString &dir);
+
+    // The file on disk that a path stored in a design names, or an empty string when the
+    // design may not read it. A design comes from outside and may name any file; it may
+    // read only a regular file directly in the project folder (photos, stored as "prj/"
+    // or "./prj/" plus the name) or a file under the template folder (templates). Any
+    // other path (absolute or with "..", a link out of the folder, a device or a pipe) is
+    // treated as a missing file.
     static QString localPath(const QString &stored);
 
     // The form a file in the project folder is stored under in a design: "prj/" + name.

@@ -7,12 +7,15 @@
 #include "Tamble.h"
 #include "TamblePaper.h"
 #include "TbProjectArchive.h"
+#include "TbProjectOpener.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -84,33 +87,49 @@ private slots:
         QCOMPARE(archiveEntries(QStringLiteral("out.tar")), expected);
     }
 
+    void packsMoreNamesThanACommandLineHolds()
+    {
+        // More name bytes than the system passes to a program (ARG_MAX, usually 2 MiB).
+        const long limit = sysconf(_SC_ARG_MAX);
+        const QString padding(100, QLatin1Char('p'));
+        const int count = int(limit / (padding.size() + 16)) + 1000;
+        for (int i = 0; i < count; ++i) {
+            QFile f(QStringLiteral("prj/%1-%2.jpg").arg(i, 6, 10, QLatin1Char('0')).arg(padding));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(TbProjectArchive::pack(QStringLiteral("many.tar")));
+        QCOMPARE(archiveEntries(QStringLiteral("many.tar")).size(), count);
+        QFile::remove(QStringLiteral("many.tar"));
+    }
+
     void unpackTakesOnlyTheProjectFolder()
     {
-        // A foreign archive that also names program files, links and a subfolder.
+        // A foreign archive that also names program files and links.
         QTemporaryDir staging;
         QDir s(staging.path());
-        QVERIFY(s.mkpath(QStringLiteral("prj/sub")) && s.mkpath(QStringLiteral("Resources")));
+        QVERIFY(s.mkpath(QStringLiteral("prj")) && s.mkpath(QStringLiteral("Resources")));
         QVERIFY(writeFile(s.filePath(QStringLiteral("prj/a.jpg")), "photo"));
-        QVERIFY(writeFile(s.filePath(QStringLiteral("prj/sub/b.jpg")), "deeper"));
+        QVERIFY(writeFile(s.filePath(QStringLiteral("prj/prjfile.xml")), "<RdProjStg/>"));
         QVERIFY(writeFile(s.filePath(QStringLiteral("Resources/logo.png")), "evil"));
         QVERIFY(
             QFile::link(QStringLiteral("/etc/hostname"), s.filePath(QStringLiteral("prj/link"))));
-        QVERIFY(QFile::link(QStringLiteral("/etc"), s.filePath(QStringLiteral("prj/sub/dir"))));
         QProcess p;
         p.setWorkingDirectory(staging.path());
         p.start(QStringLiteral("bsdtar"),
                 {QStringLiteral("-cf"), dir.filePath(QStringLiteral("foreign.tar")),
-                 QStringLiteral("./prj/a.jpg"), QStringLiteral("./prj/sub"),
+                 QStringLiteral("./prj/a.jpg"), QStringLiteral("./prj/prjfile.xml"),
                  QStringLiteral("./Resources/logo.png"), QStringLiteral("./prj/link")});
         QVERIFY(p.waitForFinished(-1));
         QCOMPARE(p.exitCode(), 0);
 
-        QTemporaryDir into;
-        TbProjectArchive::unpack(QStringLiteral("foreign.tar"), into.path());
-        QCOMPARE(TbProjectArchive::unpackedFiles(into.path()),
-                 QStringList{QStringLiteral("a.jpg")});
-        QCOMPARE(readFile(into.filePath(QStringLiteral("prj/a.jpg"))), QByteArray("photo"));
-        QVERIFY(!QFileInfo::exists(into.filePath(QStringLiteral("Resources/logo.png"))));
+        TbProjectOpener opener;
+        QVERIFY2(opener.unpack(QStringLiteral("foreign.tar")), qPrintable(opener.reason()));
+        QStringList files = opener.files();
+        files.sort();
+        QCOMPARE(files, (QStringList{QStringLiteral("a.jpg"), QStringLiteral("prjfile.xml")}));
+        QCOMPARE(readFile(opener.folder() + QStringLiteral("a.jpg")), QByteArray("photo"));
+        QVERIFY(!QFileInfo::exists(opener.folder() + QStringLiteral("link")));
+        QVERIFY(!QFileInfo::exists(opener.folder() + QStringLiteral("../Resources")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("Resources/logo.png")));
     }
 

@@ -3,6 +3,7 @@
 #include "RdTambleDoc.h"
 #include "TamblePaper.h"
 #include "TbImageCache.h"
+#include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TBPhotoEditViewItem.h"
 #include "TestImages.h"
@@ -145,6 +146,10 @@ private slots:
         // Damaged pictures are decoded on purpose here; the decoders' complaints are noise.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
         QVERIFY(dir.isValid());
+        // A design reads photos only from the project folder and templates only from the
+        // template folder; the test's pictures lie in one folder that serves as both.
+        TbPaths::setProjectDir(dir.path());
+        TbPaths::setTemplateDir(dir.path());
         photo1000 = TestImages::save(dir.path(), QStringLiteral("photo1000.png"),
                                      TestImages::pattern(1000, 800));
         template2000 =

@@ -8,6 +8,7 @@
 #include "TamblePaper.h"
 #include "TbFrameWindows.h"
 #include "TbImageCache.h"
+#include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TBPhotoEditViewItem.h"
 #include "TbPrintResolutionLabel.h"
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -205,6 +207,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
+        // Templates are read only from the template folder: here the test's own.
+        TbPaths::setTemplateDir(dir.path());
         tmpl = saveFast(dir.path(), QStringLiteral("frame.png"),
                         offCentreTemplate(TemplateSize, Window));
         tmplWindows = seeThrough(TbImageCache::load(tmpl));
@@ -241,8 +245,10 @@ private slots:
     {
         QFETCH(QString, paper);
         QFETCH(QSize, photo);
-        const QDir folder(QStringLiteral(TAMBLE_PROGRAM_DIR "/Resources/template/images/") + paper +
-                          QStringLiteral("/ball"));
+        const QString installed = QStringLiteral(TAMBLE_PROGRAM_DIR "/Resources/template/images");
+        TbPaths::setTemplateDir(installed);
+        const auto ownTemplates = qScopeGuard([this] { TbPaths::setTemplateDir(dir.path()); });
+        const QDir folder(installed + QLatin1Char('/') + paper + QStringLiteral("/ball"));
         const QStringList files = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
         QVERIFY(!files.isEmpty());
         if (!programTemplates.contains(paper))

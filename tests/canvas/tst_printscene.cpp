@@ -3,6 +3,7 @@
 #include "RdTambleDoc.h"
 #include "RdTextItm.h"
 #include "TamblePaper.h"
+#include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TBPhotoEditViewItem.h"
 #include "TBPhotoPrintScene.h"
@@ -71,6 +72,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
+        // A design reads photos only from the project folder and templates only from the
+        // template folder; the test's pictures lie in one folder that serves as both.
+        TbPaths::setProjectDir(dir.path());
+        TbPaths::setTemplateDir(dir.path());
         photo = TestImages::save(dir.path(), QStringLiteral("photo.png"),
                                  TestImages::pattern(600, 400));
         frameTemplate = TestImages::save(

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,29 @@ QByteArray nested(int depth)
         xml += "</a>";
     xml += "</TamblePaper></PrintPaperPages></RdProjStg>";
     return xml;
+}
+
+QByteArray captions(int count)
+{
+    QByteArray xml = "<RdProjStg><PrintPaperPages><TamblePaper><TextItemLst>";
+    for (int i = 0; i < count; ++i)
+        xml += "<TextItem><posinprintpaper><x>0.1</x></posinprintpaper></TextItem>";
+    return xml + "</TextItemLst></TamblePaper></PrintPaperPages></RdProjStg>";
+}
+
+QByteArray attributes(int count)
+{
+    QByteArray list;
+    for (int i = 0; i < count; ++i)
+        list += " a" + QByteArray::number(i) + "=''";
+    return list;
+}
+
+// `count` copies of `node` inside a paper: nodes the reader ignores but the DOM would keep.
+QByteArray filler(const QByteArray &node, int count)
+{
+    return "<RdProjStg><PrintPaperPages><TamblePaper>" + node.repeated(count) +
+           "</TamblePaper></PrintPaperPages></RdProjStg>";
 }
 
 bool writeRaw(const QString &path, const QByteArray &bytes)
@@ -71,6 +95,18 @@ private slots:
                    "<RdProjStg><PrintPaperPages><TamblePaper><PageItm><framepath>&x;</framepath>"
                    "</PageItm></TamblePaper></PrintPaperPages></RdProjStg>")
             << false;
+        // A design has a handful of captions; thousands cost seconds and gigabytes.
+        QTest::newRow("500 captions") << captions(500) << true;
+        QTest::newRow("501 captions") << captions(501) << false;
+        QTest::newRow("200,000 captions") << captions(200000) << false;
+        // Whatever the reader ignores still costs DOM memory per node.
+        QTest::newRow("ignored elements") << filler("<z/>", 200000) << false;
+        QTest::newRow("comments") << filler("<!---->", 200000) << false;
+        QTest::newRow("a few attributes")
+            << filler("<z a='1' b=\"x>y\" c='" + QByteArray("=").repeated(500) + "'/>", 3) << true;
+        // The stream reader compares each attribute of a tag with every other one.
+        QTest::newRow("attributes") << filler("<z" + attributes(200000) + "/>", 1) << false;
+        QTest::newRow("processing instructions") << filler("<?p?>", 200000) << false;
         QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
@@ -103,12 +139,59 @@ private slots:
             QVERIFY(f.resize(qint64(1) << 32));
         }
         QDomDocument dom;
-        QVERIFY(!RdXmlFile::read(path, 1024 * 1024, dom));
+        QVERIFY(!RdXmlFile::read(path, 1024 * 1024, 1000, dom));
         RdTambleDoc doc;
         TamblePaper *paper = doc.paper;
         QVERIFY(!doc.load(path));
         QCOMPARE(doc.paper, paper);
         QFile::remove(path);
+    }
+
+    void readsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("link to a regular file") << "link to file" << true;
+        // Opening a pipe for reading waits for a writer, for ever.
+        QTest::newRow("pipe") << "fifo" << false;
+        QTest::newRow("link to a pipe") << "link to fifo" << false;
+        QTest::newRow("endless device") << "/dev/zero" << false;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void readsOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
+        QTemporaryDir here;
+        const QString file = here.filePath(QStringLiteral("file.xml"));
+        const QString fifo = here.filePath(QStringLiteral("fifo.xml"));
+        QVERIFY(writeRaw(file, "<RdProjStg><PrintPaperPages/></RdProjStg>"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString path = here.filePath(QStringLiteral("named.xml"));
+        if (kind == QLatin1String("file"))
+            path = file;
+        else if (kind == QLatin1String("link to file"))
+            QVERIFY(QFile::link(file, path));
+        else if (kind == QLatin1String("fifo"))
+            path = fifo;
+        else if (kind == QLatin1String("link to fifo"))
+            QVERIFY(QFile::link(fifo, path));
+        else if (kind == QLatin1String("folder"))
+            path = here.path();
+        else
+            path = kind;
+
+        QDomDocument dom;
+        QCOMPARE(RdXmlFile::read(path, 1024 * 1024, 1000, dom), accepted);
+        RdTambleDoc doc;
+        doc.setPaperProps(ProjectProps{1, 3});
+        TamblePaper *paper = doc.paper;
+        QCOMPARE(doc.load(path), accepted);
+        if (!accepted) {
+            QCOMPARE(doc.paper, paper);
+            QCOMPARE(doc.paperSize, 1);
+        }
     }
 
     void sizeLimitIsInclusive()
@@ -117,8 +200,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("small.xml"));
         QVERIFY(writeRaw(path, xml));
         QDomDocument dom;
-        QVERIFY(RdXmlFile::read(path, xml.size(), dom));
-        QVERIFY(!RdXmlFile::read(path, xml.size() - 1, dom));
+        QVERIFY(RdXmlFile::read(path, xml.size(), 1000, dom));
+        QVERIFY(!RdXmlFile::read(path, xml.size() - 1, 1000, dom));
     }
 
     void failedWriteKeepsOldFile()

@@ -91,6 +91,8 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(QDir::setCurrent(dir.path()));
         QVERIFY(QDir().mkpath(QStringLiteral("prj")));
+        // Templates are read only from the template folder: here the test's own.
+        TbPaths::setTemplateDir(dir.path());
         frame = save(dir.path(), QStringLiteral("frame.png"), frameTemplate());
         picture = save(dir.path(), QStringLiteral("photo.png"), photo());
         QVERIFY(!frame.isEmpty() && !picture.isEmpty());

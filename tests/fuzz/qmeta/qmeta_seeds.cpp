@@ -2,12 +2,8 @@
 // corpus of the metadata fuzzer. Usage: qmeta_seeds FOLDER
 
 #include "JpegBuilder.h"
+#include "SeedFolder.h"
 #include "TiffBuilder.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <cstdio>
 
 namespace {
 
@@ -89,46 +85,39 @@ QByteArray iptc()
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.mkpath(QStringLiteral(".")))
-        return 1;
-
     const QByteArray xmp = JpegBuilder::xmpSegment(JpegBuilder::wrappedXmp("<x:xmpmeta/>"));
-    const QList<QPair<const char *, QByteArray>> seeds{
-        {"exif-ii", JpegBuilder::file({JpegBuilder::exifSegment(camera(false))})},
-        {"exif-mm", JpegBuilder::file({JpegBuilder::exifSegment(camera(true))})},
-        {"exif-ifd0-at-0x20", JpegBuilder::file({JpegBuilder::exifSegment(camera(false, 0x20))})},
-        {"exif-gps-mm",
-         JpegBuilder::file({JpegBuilder::exifSegment(camera(true, 8, true, true, true))})},
-        {"exif-no-ifd1", JpegBuilder::file({JpegBuilder::exifSegment(camera(false, 8, false))})},
-        {"exif-513-only",
-         JpegBuilder::file({JpegBuilder::exifSegment(camera(true, 8, true, false))})},
-        {"exif-chain-loop", JpegBuilder::file({JpegBuilder::exifSegment(looped(false, false))})},
-        {"exif-pointer-loop", JpegBuilder::file({JpegBuilder::exifSegment(looped(true, true))})},
-        {"xmp-before-exif", JpegBuilder::file({JpegBuilder::xmpSegment("<x/>"),
-                                               JpegBuilder::exifSegment(camera(false))})},
-        {"xmp-wrapped", JpegBuilder::file({xmp})},
-        {"xmp-no-trailer", JpegBuilder::file({JpegBuilder::xmpSegment(
-                               JpegBuilder::wrappedXmp("<x:xmpmeta/>", false))})},
-        {"iptc", JpegBuilder::file({iptc()})},
-        {"all-blocks", JpegBuilder::file({JpegBuilder::exifSegment(camera(true)), iptc(), xmp})},
-        {"exif-huge-counts",
-         JpegBuilder::file({JpegBuilder::exifSegment(hugeCounts()), QByteArray(80000, 'p')})},
-        {"exif-after-scan",
-         JpegBuilder::file({StartOfScan, JpegBuilder::exifSegment(camera(false))})},
-        {"blocks-after-exif-thumbnail",
-         JpegBuilder::file({JpegBuilder::exifSegment(camera(true)), iptc(), xmp, StartOfScan})},
-        {"soi-only", QByteArray("\xFF\xD8", 2)},
-        {"app1-header-only", QByteArray("\xFF\xD8\xFF\xE1\x00\x08Exif\0\0", 12)},
-    };
-    for (const auto &seed : seeds) {
-        QFile out(dir.filePath(QString::fromLatin1(seed.first)));
-        if (!out.open(QIODevice::WriteOnly) || out.write(seed.second) != seed.second.size())
-            return 1;
-    }
-    return 0;
+    return writeSeeds(
+        argc, argv,
+        {
+            {"exif-ii", JpegBuilder::file({JpegBuilder::exifSegment(camera(false))})},
+            {"exif-mm", JpegBuilder::file({JpegBuilder::exifSegment(camera(true))})},
+            {"exif-ifd0-at-0x20",
+             JpegBuilder::file({JpegBuilder::exifSegment(camera(false, 0x20))})},
+            {"exif-gps-mm",
+             JpegBuilder::file({JpegBuilder::exifSegment(camera(true, 8, true, true, true))})},
+            {"exif-no-ifd1",
+             JpegBuilder::file({JpegBuilder::exifSegment(camera(false, 8, false))})},
+            {"exif-513-only",
+             JpegBuilder::file({JpegBuilder::exifSegment(camera(true, 8, true, false))})},
+            {"exif-chain-loop",
+             JpegBuilder::file({JpegBuilder::exifSegment(looped(false, false))})},
+            {"exif-pointer-loop",
+             JpegBuilder::file({JpegBuilder::exifSegment(looped(true, true))})},
+            {"xmp-before-exif", JpegBuilder::file({JpegBuilder::xmpSegment("<x/>"),
+                                                   JpegBuilder::exifSegment(camera(false))})},
+            {"xmp-wrapped", JpegBuilder::file({xmp})},
+            {"xmp-no-trailer", JpegBuilder::file({JpegBuilder::xmpSegment(
+                                   JpegBuilder::wrappedXmp("<x:xmpmeta/>", false))})},
+            {"iptc", JpegBuilder::file({iptc()})},
+            {"all-blocks",
+             JpegBuilder::file({JpegBuilder::exifSegment(camera(true)), iptc(), xmp})},
+            {"exif-huge-counts",
+             JpegBuilder::file({JpegBuilder::exifSegment(hugeCounts()), QByteArray(80000, 'p')})},
+            {"exif-after-scan",
+             JpegBuilder::file({StartOfScan, JpegBuilder::exifSegment(camera(false))})},
+            {"blocks-after-exif-thumbnail",
+             JpegBuilder::file({JpegBuilder::exifSegment(camera(true)), iptc(), xmp, StartOfScan})},
+            {"soi-only", QByteArray("\xFF\xD8", 2)},
+            {"app1-header-only", QByteArray("\xFF\xD8\xFF\xE1\x00\x08Exif\0\0", 12)},
+        });
 }
