@@ -21,6 +21,7 @@ const QString SessionTag = QStringLiteral("session");
 const QString ProjectTag = QStringLiteral("projectpath");
 // A design's description is a few kilobytes; the project reader refuses far less than this.
 constexpr qint64 MaxCopyBytes = 32 * 1024 * 1024;
+constexpr int MaxCopyNodes = 100000;
 
 // Tells this run's copies from those of an earlier run (a process id can come again).
 QString session()
@@ -59,7 +60,7 @@ bool TbDesignRecovery::find(Found *found)
         return false;
     QDomDocument dom;
     RdTambleDoc probe;
-    const QDomElement note = RdXmlFile::read(path, MaxCopyBytes, dom)
+    const QDomElement note = RdXmlFile::read(path, MaxCopyBytes, MaxCopyNodes, dom)
                                  ? dom.documentElement().firstChildElement(NoteTag)
                                  : QDomElement();
     if (note.isNull() || !probe.load(path)) {
