@@ -124,15 +124,16 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
             restoreDesign(state, caption, cursor);
         },
         [this] { return shownPaperSize(); }, this);
-    recovery = new TbDesignRecovery(doc, [this] { return projectPath; }, this);
+    recovery = new TbDesignRecovery(
+        doc, [this] { return projectPath; }, this);
 
     undoAction = new QAction(tr("Undo"), this);
     undoAction->setShortcuts(QKeySequence::Undo);
     redoAction = new QAction(tr("Redo"), this);
     // The platform's redo key, and the two that users of other systems reach for.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         if (!redoKeys.contains(key))
             redoKeys.append(key);
     }
@@ -259,6 +260,9 @@ void Tamble::startWith(const QString &project)
     }
     QString why;
     if (openProject(project, &why)) {
+        // Save goes back to the file the program was started with, like a design opened
+        // with the open button; the recovery copy names it too.
+        projectPath = TbProjectArchive::isInsideProjectFolder(project) ? QString() : project;
         lastProjectFile = project;
         return;
     }
@@ -480,9 +484,10 @@ void Tamble::showPhotoZoom()
     const RdPageItm *page = firstPage(doc);
     if (!page)
         return;
-    const double ppi = page->viewItem ? page->viewItem->printResolution(
-                                            TBPhotoEditScene::paperWidthInches(doc->paperSize))
-                                      : 0.0;
+    const double ppi =
+        page->viewItem
+            ? page->viewItem->printResolution(TBPhotoEditScene::paperWidthInches(doc->paperSize))
+            : 0.0;
     photoZoomChanged(page->scale, ppi);
 }
 
