@@ -34,8 +34,7 @@ bool identicalBoxes(const PaperPos &a, const PaperPos &b)
 {
     return identical(a.x, b.x) && identical(a.y, b.y) && identical(a.width, b.width) &&
            identical(a.height, b.height) && identical(a.margins.left, b.margins.left) &&
-           identical(a.margins.top, b.margins.top) &&
-           identical(a.margins.right, b.margins.right) &&
+           identical(a.margins.top, b.margins.top) && identical(a.margins.right, b.margins.right) &&
            identical(a.margins.bottom, b.margins.bottom);
 }
 
@@ -54,7 +53,7 @@ TbDesignState TbDesignState::of(const RdTambleDoc *doc)
     for (const RdPageItm *page : paper->pageItems) {
         Page p;
         if (page)
-            p = Page{page->framePath, page->imagePath, page->rotate,
+            p = Page{page->framePath, page->imagePath,  page->rotate,
                      page->scale,     page->imgLeftOff, page->imgTopOff};
         s.pages.append(p);
     }

@@ -37,8 +37,7 @@ QMessageBox::StandardButton TbMessages::askToSave(QWidget *parent)
     return QMessageBox::StandardButton(box.exec());
 }
 
-bool TbMessages::askToRestore(QWidget *parent, const QDateTime &written,
-                              const QString &projectPath)
+bool TbMessages::askToRestore(QWidget *parent, const QDateTime &written, const QString &projectPath)
 {
     const QString design = projectPath.isEmpty()
                                ? tr("A new design was not saved when Tamble last ended "
@@ -48,9 +47,8 @@ bool TbMessages::askToRestore(QWidget *parent, const QDateTime &written,
                                      .arg(nameOf(projectPath));
     QMessageBox box(QMessageBox::Question, tr("Tamble"), design,
                     QMessageBox::Yes | QMessageBox::Discard, parent);
-    box.setInformativeText(
-        tr("A copy of it from %1 was kept. Do you want to restore it?")
-            .arg(QLocale().toString(written, QLocale::ShortFormat)));
+    box.setInformativeText(tr("A copy of it from %1 was kept. Do you want to restore it?")
+                               .arg(QLocale().toString(written, QLocale::ShortFormat)));
     box.button(QMessageBox::Yes)->setText(tr("Restore"));
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the question keeps the work: only an explicit Discard lets it go.

@@ -20,8 +20,7 @@ public:
     // A design left unsaved when the program last ended without closing (its recovery
     // copy was written at `written`, for the project file `projectPath`, empty for a new
     // design): true to restore it, false to discard it.
-    static bool askToRestore(QWidget *parent, const QDateTime &written,
-                             const QString &projectPath);
+    static bool askToRestore(QWidget *parent, const QDateTime &written, const QString &projectPath);
     // `outcome` says what became of the design (unchanged, or a new one instead).
     static void openFailed(QWidget *parent, const QString &path, const QString &why,
                            const QString &outcome);

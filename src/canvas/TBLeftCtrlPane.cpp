@@ -39,16 +39,16 @@ QString buttonStyle(const QString &normal, const QString &checked, const QString
 QString historyButtonStyle(const QString &name)
 {
     return buttonStyle(name + QStringLiteral(".png"), {}, name + QStringLiteral("_hover.png")) +
-           QStringLiteral("QPushButton:disabled{background-image:url(") + ResourceImageDir +
-           name + QStringLiteral("_disabled.png)}");
+           QStringLiteral("QPushButton:disabled{background-image:url(") + ResourceImageDir + name +
+           QStringLiteral("_disabled.png)}");
 }
 
 QString withShortcut(const QString &text, QKeySequence::StandardKey key)
 {
     const QKeySequence shortcut(key);
-    return shortcut.isEmpty() ? text
-                              : QStringLiteral("%1 (%2)").arg(
-                                    text, shortcut.toString(QKeySequence::NativeText));
+    return shortcut.isEmpty()
+               ? text
+               : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText));
 }
 
 } // namespace
@@ -319,12 +319,12 @@ void TBLeftCtrlPane::showHistory(bool canUndo, const QString &undoText, bool can
     redoName = redoText;
     btnUndo->setEnabled(canUndo);
     btnRedo->setEnabled(canRedo);
-    btnUndo->setToolTip(withShortcut(
-        canUndo && !undoText.isEmpty() ? tr("Undo %1").arg(undoText) : tr("Undo"),
-        QKeySequence::Undo));
-    btnRedo->setToolTip(withShortcut(
-        canRedo && !redoText.isEmpty() ? tr("Redo %1").arg(redoText) : tr("Redo"),
-        QKeySequence::Redo));
+    btnUndo->setToolTip(
+        withShortcut(canUndo && !undoText.isEmpty() ? tr("Undo %1").arg(undoText) : tr("Undo"),
+                     QKeySequence::Undo));
+    btnRedo->setToolTip(
+        withShortcut(canRedo && !redoText.isEmpty() ? tr("Redo %1").arg(redoText) : tr("Redo"),
+                     QKeySequence::Redo));
 }
 
 void TBLeftCtrlPane::OnUndo()

@@ -32,8 +32,7 @@ public:
     void showPrintResolution(double pixelsPerInch);
     // Which changes the undo and redo buttons would take back or make again (the texts
     // name them; empty when there is none).
-    void showHistory(bool canUndo, const QString &undoText, bool canRedo,
-                     const QString &redoText);
+    void showHistory(bool canUndo, const QString &undoText, bool canRedo, const QString &redoText);
 
     // Form widgets.
     QPushButton *btnLang;
