@@ -49,6 +49,12 @@ public:
                 return;
             box->setProperty("answered", true);
             asked.append(box->text());
+            // With TAMBLE_SHOT_DIR set, the questions are kept as pictures.
+            if (const QString shots = qEnvironmentVariable("TAMBLE_SHOT_DIR"); !shots.isEmpty()) {
+                QDir().mkpath(shots);
+                box->grab().save(QDir(shots).filePath(
+                    QStringLiteral("question-%1.png").arg(asked.size() + shotCount++)));
+            }
             if (QAbstractButton *button = box->button(which))
                 QTest::mouseClick(button, Qt::LeftButton);
             else
@@ -61,6 +67,7 @@ public:
 
 private:
     QTimer poll;
+    static inline int shotCount = 0;
 };
 
 // The value after `key=` in a session's output.

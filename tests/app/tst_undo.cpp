@@ -31,8 +31,10 @@
 #include <QDomDocument>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionGraphicsItem>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -73,6 +75,20 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The frame item as the canvas paints it: template and photo, placed, zoomed and turned.
+QImage frameLook(const Tamble &w)
+{
+    TBPhotoEditViewItem *frame = w.doc->paper->pageItems.first()->viewItem;
+    const QRectF bounds = frame->boundingRect();
+    QImage image(bounds.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-bounds.topLeft());
+    QStyleOptionGraphicsItem option;
+    frame->paint(&painter, &option, nullptr);
+    return image;
 }
 
 void doubleClick(FolderPicPreview *view, PictureViewItm *item)
@@ -345,31 +361,34 @@ private slots:
     {
         QTest::addColumn<int>("edit");
         QTest::addColumn<int>("steps");
-        QTest::newRow("template chosen") << int(TemplateChosen) << 1;
-        QTest::newRow("photo placed") << int(PhotoPlaced) << 1;
-        QTest::newRow("photo dragged") << int(PhotoDragged) << 1;
-        QTest::newRow("slider held and moved") << int(SliderHeld) << 1;
-        QTest::newRow("slider keys in a row") << int(SliderKeys) << 1;
-        QTest::newRow("wheel burst") << int(WheelBurst) << 1;
-        QTest::newRow("photo turned") << int(PhotoTurned) << 1;
-        QTest::newRow("caption added") << int(CaptionAdded) << 1;
-        QTest::newRow("caption deleted") << int(CaptionDeleted) << 1;
-        QTest::newRow("caption moved") << int(CaptionMoved) << 1;
-        QTest::newRow("caption resized") << int(CaptionResized) << 1;
-        QTest::newRow("caption turned") << int(CaptionTurned) << 1;
+        // The edit changes what the frame item shows.
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("template chosen") << int(TemplateChosen) << 1 << true;
+        QTest::newRow("photo placed") << int(PhotoPlaced) << 1 << true;
+        QTest::newRow("photo dragged") << int(PhotoDragged) << 1 << true;
+        QTest::newRow("slider held and moved") << int(SliderHeld) << 1 << true;
+        QTest::newRow("slider keys in a row") << int(SliderKeys) << 1 << true;
+        QTest::newRow("wheel burst") << int(WheelBurst) << 1 << true;
+        QTest::newRow("photo turned") << int(PhotoTurned) << 1 << true;
+        QTest::newRow("caption added") << int(CaptionAdded) << 1 << false;
+        QTest::newRow("caption deleted") << int(CaptionDeleted) << 1 << false;
+        QTest::newRow("caption moved") << int(CaptionMoved) << 1 << false;
+        QTest::newRow("caption resized") << int(CaptionResized) << 1 << false;
+        QTest::newRow("caption turned") << int(CaptionTurned) << 1 << false;
         // "s ", "and ", "more": a word with the blank after it is one step.
-        QTest::newRow("typing") << int(Typing) << 3;
-        QTest::newRow("shadow") << int(Shadow) << 1;
-        QTest::newRow("alignment") << int(Alignment) << 1;
+        QTest::newRow("typing") << int(Typing) << 3 << false;
+        QTest::newRow("shadow") << int(Shadow) << 1 << false;
+        QTest::newRow("alignment") << int(Alignment) << 1 << false;
         // The size, then the template picked for it.
-        QTest::newRow("paper size") << int(PaperSize) << 2;
-        QTest::newRow("style") << int(Style) << 2;
+        QTest::newRow("paper size") << int(PaperSize) << 2 << true;
+        QTest::newRow("style") << int(Style) << 2 << true;
     }
 
     void eachEditUndoneAndRedone()
     {
         QFETCH(int, edit);
         QFETCH(int, steps);
+        QFETCH(bool, framed);
         Tamble w;
         w.newProject();
         showWindow(w);
@@ -377,6 +396,7 @@ private slots:
         const QByteArray opened = readFile(QStringLiteral("prj/prjfile.xml"));
         QVERIFY(!opened.isEmpty());
         QCOMPARE(described(w), opened);
+        const QImage openedLook = frameLook(w);
         QUndoStack *stack = w.history->stack();
         QCOMPARE(stack->count(), 0);
         QVERIFY(!w.leftPane->btnUndo->isEnabled());
@@ -385,7 +405,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QByteArray after = described(w);
+        const QImage afterLook = frameLook(w);
         QVERIFY(after != opened);
+        QCOMPARE(afterLook != openedLook, framed);
         QVERIFY(w.isDesignChanged());
         QCOMPARE(stack->index(), steps);
         QVERIFY(w.leftPane->btnUndo->isEnabled());
@@ -399,6 +421,7 @@ private slots:
         QVERIFY(!w.leftPane->btnUndo->isEnabled());
         QVERIFY(w.leftPane->btnRedo->isEnabled());
         verifyShown(w);
+        QVERIFY(frameLook(w) == openedLook);
 
         for (int i = 0; i < steps; ++i)
             QTest::mouseClick(w.leftPane->btnRedo, Qt::LeftButton);
@@ -406,6 +429,7 @@ private slots:
         QVERIFY(w.isDesignChanged());
         QVERIFY(!w.leftPane->btnRedo->isEnabled());
         verifyShown(w);
+        QVERIFY(frameLook(w) == afterLook);
 
         // Saved undone, the file says what it said when it was opened.
         for (int i = 0; i < steps; ++i)
