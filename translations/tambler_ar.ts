@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي فتح ملف المشروع.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>استغرق فتح ملف المشروع وقتًا طويلًا جدًا فأُوقف.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الأرشفة bsdtar غير موجودة؛ وهي مطلوبة لفتح ملفات المشاريع.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">لا توجد مساحة كافية لفك ضغط ملف المشروع.</translation>
+        <translation>لا توجد مساحة كافية لفك ضغط ملف المشروع.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">تعذّرت قراءة الملف.</translation>
+        <translation>تعذّرت قراءة الملف.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">هذا الملف ليس مشروع Tamble.</translation>
+        <translation>هذا الملف ليس مشروع Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع أكبر من أن يُفتح.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع تالف: ينتهي قبل أوانه.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على القرص لفتح ملف المشروع.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف المشروع أثناء قراءته.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع كبير جدًا: سيتجاوز حجمه بعد فك الضغط %1 غيغابايت.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ملف المشروع على ملفات كثيرة جدًا (أكثر من %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع تالف.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع تالف: يُنتج عند فك ضغطه أكثر مما تذكره قائمة محتوياته.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قراءة ملف المشروع...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص ملف المشروع...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فك ضغط ملف المشروع...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">فتح ملف المشروع</translation>
+        <translation>فتح ملف المشروع</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbningen af projektfilen blev annulleret.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbningen af projektfilen tog for lang tid og blev stoppet.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivprogrammet bsdtar mangler; det skal bruges til at åbne projektfiler.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Der er ikke plads til at pakke projektfilen ud.</translation>
+        <translation>Der er ikke plads til at pakke projektfilen ud.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Filen kan ikke læses.</translation>
+        <translation>Filen kan ikke læses.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Filen er ikke et Tamble-projekt.</translation>
+        <translation>Filen er ikke et Tamble-projekt.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfilen er for stor til at blive åbnet.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfilen er beskadiget: den slutter for tidligt.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke plads nok på disken til at åbne projektfilen.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfilen blev ændret, mens den blev læst.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfilen er for stor: udpakket ville den fylde mere end %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfilen indeholder for mange filer (mere end %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfilen er beskadiget.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfilen er beskadiget: udpakket fylder den mere, end den angiver.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Læser projektfilen...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer projektfilen...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakker projektfilen ud...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Åbn projektfilen</translation>
+        <translation>Åbn projektfilen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>

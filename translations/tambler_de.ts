@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen der Projektdatei wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen der Projektdatei hat zu lange gedauert und wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archivprogramm bsdtar fehlt; es wird zum Öffnen von Projektdateien benötigt.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Zum Entpacken der Projektdatei ist nicht genug Speicherplatz frei.</translation>
+        <translation>Zum Entpacken der Projektdatei ist nicht genug Speicherplatz frei.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Die Datei kann nicht gelesen werden.</translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Die Datei ist kein Tamble-Projekt.</translation>
+        <translation>Die Datei ist kein Tamble-Projekt.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei ist zu groß zum Öffnen.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei ist beschädigt: Die Datei endet vorzeitig.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger ist nicht genug Speicherplatz frei, um die Projektdatei zu öffnen.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei wurde während des Lesens geändert.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei ist zu groß: Entpackt wäre sie größer als %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei enthält zu viele Dateien (mehr als %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei ist beschädigt.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei ist beschädigt: Beim Entpacken entstehen mehr Daten, als sie angibt.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdatei wird gelesen...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdatei wird geprüft...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdatei wird entpackt...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Projektdatei öffnen</translation>
+        <translation>Projektdatei öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la apertura del archivo de proyecto.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La apertura del archivo de proyecto tardó demasiado y se detuvo.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivador bsdtar; se necesita para abrir archivos de proyecto.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">No hay espacio suficiente para descomprimir el archivo de proyecto.</translation>
+        <translation>No hay espacio suficiente para descomprimir el archivo de proyecto.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">No se puede leer el archivo.</translation>
+        <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">El archivo no es un proyecto de Tamble.</translation>
+        <translation>El archivo no es un proyecto de Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto es demasiado grande para abrirlo.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto está dañado: termina antes de tiempo.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente en el disco para abrir el archivo de proyecto.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto cambió mientras se leía.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto es demasiado grande: descomprimido ocuparía más de %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto contiene demasiados archivos (más de %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto está dañado.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto está dañado: descomprimido ocupa más de lo que indica.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el archivo de proyecto...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el archivo de proyecto...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descomprimiendo el archivo de proyecto...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Abrir el archivo de proyecto</translation>
+        <translation>Abrir el archivo de proyecto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedoston avaaminen peruttiin.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedoston avaaminen kesti liian kauan ja keskeytettiin.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkistointiohjelma bsdtar puuttuu; sitä tarvitaan projektitiedostojen avaamiseen.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Projektitiedoston purkamiseen ei ole tilaa.</translation>
+        <translation>Projektitiedoston purkamiseen ei ole tilaa.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Tiedostoa ei voi lukea.</translation>
+        <translation>Tiedostoa ei voi lukea.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Tiedosto ei ole Tamble-projekti.</translation>
+        <translation>Tiedosto ei ole Tamble-projekti.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedosto on liian suuri avattavaksi.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedosto on vioittunut: se päättyy liian aikaisin.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levyllä ei ole tarpeeksi tilaa projektitiedoston avaamiseen.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedosto muuttui lukemisen aikana.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedosto on liian suuri: purettuna sen koko olisi yli %1 Gt.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedostossa on liian monta tiedostoa (yli %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedosto on vioittunut.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektitiedosto on vioittunut: purettuna se on suurempi kuin se ilmoittaa.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luetaan projektitiedostoa...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistetaan projektitiedostoa...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Puretaan projektitiedostoa...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Avaa projektitiedosto</translation>
+        <translation>Avaa projektitiedosto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouverture du fichier de projet a été annulée.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouverture du fichier de projet a pris trop de temps et a été interrompue.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archiveur bsdtar est introuvable&#xa0;; il est nécessaire pour ouvrir les fichiers de projet.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Pas assez d&apos;espace pour décompresser le fichier de projet.</translation>
+        <translation>Pas assez d&apos;espace pour décompresser le fichier de projet.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Impossible de lire le fichier.</translation>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Ce fichier n&apos;est pas un projet Tamble.</translation>
+        <translation>Ce fichier n&apos;est pas un projet Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de projet est trop volumineux pour être ouvert.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de projet est endommagé&#xa0;: il se termine trop tôt.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d&apos;espace disque pour ouvrir le fichier de projet.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de projet a été modifié pendant sa lecture.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de projet est trop volumineux&#xa0;: une fois décompressé, il dépasserait %1&#xa0;Go.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de projet contient trop de fichiers (plus de %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de projet est endommagé.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de projet est endommagé&#xa0;: une fois décompressé, il occupe plus que ce qu&apos;il annonce.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier de projet...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du fichier de projet...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression du fichier de projet...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Ouvrir le fichier de projet</translation>
+        <translation>Ouvrir le fichier de projet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल खोलना रद्द कर दिया गया।</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल खोलने में बहुत अधिक समय लगा, इसलिए इसे रोक दिया गया।</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>आर्काइवर bsdtar मौजूद नहीं है; प्रोजेक्ट फ़ाइलें खोलने के लिए इसकी ज़रूरत होती है।</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">प्रोजेक्ट फ़ाइल को अनपैक करने के लिए पर्याप्त जगह नहीं है।</translation>
+        <translation>प्रोजेक्ट फ़ाइल को अनपैक करने के लिए पर्याप्त जगह नहीं है।</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">फ़ाइल पढ़ी नहीं जा सकती।</translation>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">यह फ़ाइल Tamble प्रोजेक्ट नहीं है।</translation>
+        <translation>यह फ़ाइल Tamble प्रोजेक्ट नहीं है।</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल खोलने के लिए बहुत बड़ी है।</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल क्षतिग्रस्त है: यह समय से पहले ख़त्म हो जाती है।</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल खोलने के लिए डिस्क पर पर्याप्त जगह नहीं है।</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>पढ़ते समय प्रोजेक्ट फ़ाइल बदल गई।</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल बहुत बड़ी है: अनपैक होने पर यह %1 GB से अधिक हो जाएगी।</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल में बहुत अधिक फ़ाइलें हैं (%1 से अधिक)।</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल क्षतिग्रस्त है।</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल क्षतिग्रस्त है: अनपैक करने पर इसमें से उससे ज़्यादा निकलता है जितना इसकी सूची में है।</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल पढ़ी जा रही है...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल की जाँच की जा रही है...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट फ़ाइल अनपैक की जा रही है...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">प्रोजेक्ट फ़ाइल खोलें</translation>
+        <translation>प्रोजेक्ट फ़ाइल खोलें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl megnyitása megszakítva.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl megnyitása túl sokáig tartott, ezért leállt.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bsdtar archiváló hiányzik; a projektfájlok megnyitásához szükség van rá.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Nincs elég hely a projektfájl kibontásához.</translation>
+        <translation>Nincs elég hely a projektfájl kibontásához.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">A fájl nem olvasható.</translation>
+        <translation>A fájl nem olvasható.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">A fájl nem Tamble-projekt.</translation>
+        <translation>A fájl nem Tamble-projekt.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl túl nagy a megnyitáshoz.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl sérült: idő előtt véget ér.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég hely a lemezen a projektfájl megnyitásához.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl megváltozott olvasás közben.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl túl nagy: kibontva több mint %1 GB lenne.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl túl sok fájlt tartalmaz (legfeljebb %1 lehet).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl sérült.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl sérült: kibontva több adatot ad, mint amennyit a tartalomjegyzéke felsorol.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl olvasása...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl ellenőrzése...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>A projektfájl kibontása...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Projektfájl megnyitása</translation>
+        <translation>Projektfájl megnyitása</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>

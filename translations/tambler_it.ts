@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;apertura del file di progetto è stata annullata.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;apertura del file di progetto ha richiesto troppo tempo ed è stata interrotta.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il programma di archiviazione bsdtar; è necessario per aprire i file di progetto.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Spazio insufficiente per estrarre il file di progetto.</translation>
+        <translation>Spazio insufficiente per estrarre il file di progetto.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Impossibile leggere il file.</translation>
+        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Il file non è un progetto Tamble.</translation>
+        <translation>Il file non è un progetto Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto è troppo grande per essere aperto.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto è danneggiato: termina troppo presto.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio su disco insufficiente per aprire il file di progetto.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto è cambiato durante la lettura.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto è troppo grande: una volta estratto supererebbe %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto contiene troppi file (più di %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto è danneggiato.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto è danneggiato: una volta estratto occupa più di quanto dichiara.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del file di progetto...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del file di progetto...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione del file di progetto...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Apri il file di progetto</translation>
+        <translation>Apri il file di progetto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת קובץ הפרויקט בוטלה.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת קובץ הפרויקט ארכה זמן רב מדי והופסקה.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנת הארכוב bsdtar חסרה; היא נחוצה לפתיחת קובצי פרויקט.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">אין מספיק מקום לחילוץ קובץ הפרויקט.</translation>
+        <translation>אין מספיק מקום לחילוץ קובץ הפרויקט.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">לא ניתן לקרוא את הקובץ.</translation>
+        <translation>לא ניתן לקרוא את הקובץ.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">הקובץ אינו פרויקט Tamble.</translation>
+        <translation>הקובץ אינו פרויקט Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפרויקט גדול מכדי לפתוח אותו.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפרויקט פגום: הוא מסתיים מוקדם מדי.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין מספיק מקום בדיסק לפתיחת קובץ הפרויקט.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפרויקט השתנה במהלך קריאתו.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפרויקט גדול מדי: לאחר החילוץ הוא יתפוס יותר מ-%1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפרויקט מכיל יותר מדי קבצים (יותר מ-%1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפרויקט פגום.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ הפרויקט פגום: בחילוצו מתקבל יותר ממה שרשום ברשימת התוכן שלו.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>קריאת קובץ הפרויקט...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקת קובץ הפרויקט...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>חילוץ קובץ הפרויקט...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">פתיחת קובץ הפרויקט</translation>
+        <translation>פתיחת קובץ הפרויקט</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>

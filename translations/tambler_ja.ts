@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルを開く操作はキャンセルされました。</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルを開くのに時間がかかりすぎたため、中止しました。</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイバー bsdtar が見つかりません。プロジェクト ファイルを開くために必要です。</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">プロジェクト ファイルを展開する空き領域がありません。</translation>
+        <translation>プロジェクト ファイルを展開する空き領域がありません。</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">ファイルを読み込めません。</translation>
+        <translation>ファイルを読み込めません。</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">このファイルは Tamble プロジェクトではありません。</translation>
+        <translation>このファイルは Tamble プロジェクトではありません。</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルが大きすぎるため開けません。</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルが破損しています。ファイルが途中で途切れています。</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き領域が不足しているため、プロジェクト ファイルを開けません。</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中にプロジェクト ファイルが変更されました。</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルが大きすぎます。展開すると %1 GB を超えます。</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルに含まれるファイルが多すぎます (%1 個を超えています)。</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルが破損しています。</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルが破損しています。展開すると、一覧に記載された内容を超えるデータが出てきます。</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルを読み込んでいます...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルを確認しています...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト ファイルを展開しています...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">プロジェクト ファイルを開く</translation>
+        <translation>プロジェクト ファイルを開く</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일 열기가 취소되었습니다.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일을 여는 데 시간이 너무 오래 걸려 중단되었습니다.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 프로그램 bsdtar가 없습니다. 프로젝트 파일을 열려면 이 프로그램이 필요합니다.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">프로젝트 파일의 압축을 풀 공간이 없습니다.</translation>
+        <translation>프로젝트 파일의 압축을 풀 공간이 없습니다.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">파일을 읽을 수 없습니다.</translation>
+        <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Tamble 프로젝트 파일이 아닙니다.</translation>
+        <translation>Tamble 프로젝트 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일이 너무 커서 열 수 없습니다.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일이 손상되었습니다. 파일이 중간에 끊겨 있습니다.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간이 부족하여 프로젝트 파일을 열 수 없습니다.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일을 읽는 동안 파일이 변경되었습니다.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일이 너무 큽니다. 압축을 풀면 %1 GB를 초과합니다.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일에 파일이 너무 많습니다(%1개 초과).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일이 손상되었습니다.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일이 손상되었습니다. 압축을 풀면 목록에 있는 것보다 많은 데이터가 나옵니다.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일을 읽는 중...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일을 확인하는 중...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 파일의 압축을 푸는 중...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">프로젝트 파일 열기</translation>
+        <translation>프로젝트 파일 열기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpningen av prosjektfilen ble avbrutt.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpningen av prosjektfilen tok for lang tid og ble stoppet.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivprogrammet bsdtar mangler; det trengs for å åpne prosjektfiler.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Det er ikke plass til å pakke ut prosjektfilen.</translation>
+        <translation>Det er ikke plass til å pakke ut prosjektfilen.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Filen kan ikke leses.</translation>
+        <translation>Filen kan ikke leses.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Filen er ikke et Tamble-prosjekt.</translation>
+        <translation>Filen er ikke et Tamble-prosjekt.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektfilen er for stor til å åpnes.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektfilen er skadet: den slutter for tidlig.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke nok plass på disken til å åpne prosjektfilen.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektfilen ble endret mens den ble lest.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektfilen er for stor: utpakket ville den ta opp mer enn %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektfilen inneholder for mange filer (mer enn %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektfilen er skadet.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosjektfilen er skadet: utpakket tar den opp mer enn den oppgir.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leser prosjektfilen...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer prosjektfilen...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakker ut prosjektfilen...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Åpne prosjektfilen</translation>
+        <translation>Åpne prosjektfilen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A abertura do ficheiro do projeto foi cancelada.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A abertura do ficheiro do projeto demorou demasiado e foi interrompida.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o arquivador bsdtar; é necessário para abrir ficheiros de projeto.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Não há espaço para extrair o ficheiro do projeto.</translation>
+        <translation>Não há espaço para extrair o ficheiro do projeto.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Não é possível ler o ficheiro.</translation>
+        <translation>Não é possível ler o ficheiro.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">O ficheiro não é um projeto Tamble.</translation>
+        <translation>O ficheiro não é um projeto Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do projeto é demasiado grande para ser aberto.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do projeto está danificado: termina antes do tempo.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço suficiente no disco para abrir o ficheiro do projeto.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do projeto foi alterado durante a leitura.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do projeto é demasiado grande: depois de extraído, ocuparia mais de %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do projeto contém demasiados ficheiros (mais de %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do projeto está danificado.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do projeto está danificado: depois de extraído, ocupa mais do que indica.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>A ler o ficheiro do projeto...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar o ficheiro do projeto...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>A extrair o ficheiro do projeto...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Abrir o ficheiro do projeto</translation>
+        <translation>Abrir o ficheiro do projeto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

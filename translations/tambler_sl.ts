@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpiranje projektne datoteke je bilo preklicano.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpiranje projektne datoteke je trajalo predolgo in je bilo ustavljeno.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhivirnik bsdtar manjka; potreben je za odpiranje projektnih datotek.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Za razpakiranje projektne datoteke ni dovolj prostora.</translation>
+        <translation>Za razpakiranje projektne datoteke ni dovolj prostora.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Datoteke ni mogoče prebrati.</translation>
+        <translation>Datoteke ni mogoče prebrati.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Datoteka ni projekt Tamble.</translation>
+        <translation>Datoteka ni projekt Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektna datoteka je prevelika za odpiranje.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektna datoteka je poškodovana: prezgodaj se konča.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na disku ni dovolj prostora za odpiranje projektne datoteke.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektna datoteka se je med branjem spremenila.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektna datoteka je prevelika: razpakirana bi zasedla več kot %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektna datoteka vsebuje preveč datotek (več kot %1).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektna datoteka je poškodovana.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektna datoteka je poškodovana: razpakirana zasede več, kot navaja.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Branje projektne datoteke...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje projektne datoteke...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpakiranje projektne datoteke...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Odpri projektno datoteko</translation>
+        <translation>Odpri projektno datoteko</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
 </context>
 <context>

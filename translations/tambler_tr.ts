@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyasının açılması iptal edildi.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyasının açılması çok uzun sürdü ve durduruldu.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>bsdtar arşivleyicisi bulunamadı; proje dosyalarını açmak için gereklidir.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Proje dosyasını açmak için yeterli yer yok.</translation>
+        <translation>Proje dosyasının içeriğini çıkarmak için yeterli yer yok.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Dosya okunamıyor.</translation>
+        <translation>Dosya okunamıyor.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Dosya bir Tamble projesi değil.</translation>
+        <translation>Dosya bir Tamble projesi değil.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası açılamayacak kadar büyük.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası hasarlı: beklenenden erken bitiyor.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskte proje dosyasını açmak için yeterli yer yok.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası okunurken değişti.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası çok büyük: içeriği çıkarıldığında %1 GB sınırını aşar.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası çok fazla dosya içeriyor (en fazla %1 olabilir).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası hasarlı.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası hasarlı: içeriği çıkarıldığında listesinde gösterdiğinden fazlası çıkıyor.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası okunuyor...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyası denetleniyor...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dosyasının içeriği çıkarılıyor...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Proje dosyasını aç</translation>
+        <translation>Proje dosyasını aç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

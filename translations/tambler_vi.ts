@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy mở tệp dự án.</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp dự án mất quá nhiều thời gian nên đã bị dừng.</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu chương trình nén bsdtar; cần chương trình này để mở tệp dự án.</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">Không đủ chỗ để giải nén tệp dự án.</translation>
+        <translation>Không đủ chỗ để giải nén tệp dự án.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">Không thể đọc tệp.</translation>
+        <translation>Không thể đọc tệp.</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">Tệp không phải là dự án Tamble.</translation>
+        <translation>Tệp không phải là dự án Tamble.</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dự án quá lớn để mở.</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dự án bị hỏng: tệp kết thúc quá sớm.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đủ chỗ trên ổ đĩa để mở tệp dự án.</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dự án đã thay đổi trong khi đang được đọc.</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dự án quá lớn: sau khi giải nén sẽ vượt quá %1 GB.</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dự án chứa quá nhiều tệp (hơn %1 tệp).</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dự án bị hỏng.</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dự án bị hỏng: khi giải nén, nội dung nhiều hơn danh sách tệp ghi trong đó.</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đọc tệp dự án...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra tệp dự án...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giải nén tệp dự án...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">Mở tệp dự án</translation>
+        <translation>Mở tệp dự án</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>

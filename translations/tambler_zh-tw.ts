@@ -501,79 +501,79 @@
     <name>TbProjectOpener</name>
     <message>
         <source>Opening the project file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消開啟專案檔。</translation>
     </message>
     <message>
         <source>Opening the project file took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案檔的時間過長，已停止。</translation>
     </message>
     <message>
         <source>The archiver bsdtar is missing; it is needed to open project files.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少封存工具 bsdtar；開啟專案檔需要此工具。</translation>
     </message>
     <message>
         <source>There is no room to unpack the project file.</source>
-        <translation type="unfinished">沒有足夠的空間解壓縮專案檔。</translation>
+        <translation>沒有足夠的空間解壓縮專案檔。</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished">無法讀取檔案。</translation>
+        <translation>無法讀取檔案。</translation>
     </message>
     <message>
         <source>The file is not a Tamble project.</source>
-        <translation type="unfinished">此檔案不是 Tamble 專案。</translation>
+        <translation>此檔案不是 Tamble 專案。</translation>
     </message>
     <message>
         <source>The project file is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔太大，無法開啟。</translation>
     </message>
     <message>
         <source>The project file is damaged: it ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔已損毀：檔案被截斷。</translation>
     </message>
     <message>
         <source>There is not enough room on the disk to open the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟空間不足，無法開啟專案檔。</translation>
     </message>
     <message>
         <source>The project file changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔在讀取期間遭到變更。</translation>
     </message>
     <message>
         <source>The project file is too large: it would unpack to more than %1 GB.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔太大：解壓縮後將超過 %1 GB。</translation>
     </message>
     <message>
         <source>The project file holds too many files (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔包含的檔案過多（超過 %1 個）。</translation>
     </message>
     <message>
         <source>The project file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔已損毀。</translation>
     </message>
     <message>
         <source>The project file is damaged: it unpacks to more than it lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔已損毀：解壓縮出的內容多於其列出的內容。</translation>
     </message>
     <message>
         <source>Reading the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取專案檔...</translation>
     </message>
     <message>
         <source>Checking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查專案檔...</translation>
     </message>
     <message>
         <source>Unpacking the project file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解壓縮專案檔...</translation>
     </message>
     <message>
         <source>Open the project file</source>
-        <translation type="unfinished">開啟專案檔</translation>
+        <translation>開啟專案檔</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
