@@ -9,6 +9,8 @@
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbDesignHistory.h"
+#include "TbDesignRecovery.h"
 #include "TbDesignState.h"
 #include "TbDialogFolders.h"
 #include "TbExportUi.h"
@@ -44,9 +46,12 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 #include <QTranslator>
+#include <QUndoStack>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -92,11 +97,11 @@ QString shownPath(const QString &path)
 
 struct Tamble::BrowseStart
 {
-    TbDesignState design;
     ProjectProps props;
     int frameSize = 0;
     int frameStyleIndex = 0;
-    bool changed = false;
+    // Where the history stood.
+    int step = 0;
 };
 
 Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
@@ -113,6 +118,30 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     connect(deleteAction, &QAction::triggered, this, &Tamble::OnDelete);
 
     doc = new RdTambleDoc(this);
+    history = new TbDesignHistory(
+        doc,
+        [this](const TbDesignState &state, int caption, int cursor) {
+            restoreDesign(state, caption, cursor);
+        },
+        [this] { return shownPaperSize(); }, this);
+    recovery = new TbDesignRecovery(
+        doc, [this] { return projectPath; }, this);
+
+    undoAction = new QAction(tr("Undo"), this);
+    undoAction->setShortcuts(QKeySequence::Undo);
+    redoAction = new QAction(tr("Redo"), this);
+    // The platform's redo key, and the two that users of other systems reach for.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    }
+    redoAction->setShortcuts(redoKeys);
+    addAction(undoAction);
+    addAction(redoAction);
+    connect(undoAction, &QAction::triggered, this, &Tamble::undoDesign);
+    connect(redoAction, &QAction::triggered, this, &Tamble::redoDesign);
 
     resize(1024, 768);
     setMinimumSize(850, 650);
@@ -158,6 +187,9 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
 
     if (appCfg.isMainwndMaximized())
         OnMaxmize();
+
+    connect(history, &TbDesignHistory::changed, this, &Tamble::showHistory);
+    showHistory();
 }
 
 Tamble::~Tamble() = default;
@@ -201,17 +233,36 @@ void Tamble::showProject()
     leftPane->setChoice(ProjectProps{doc->paperSize, doc->frameStyle});
     centPane->showDesign(true);
     showPhotoScale();
-    markClean();
+    history->reset();
 }
 
 void Tamble::startWith(const QString &project)
 {
+    // A design left unsaved by a run that was killed or crashed comes first: its photos are
+    // in the project folder, which a new or opened design would empty.
+    TbDesignRecovery::Found left;
+    if (TbDesignRecovery::find(&left)) {
+        if (TbMessages::askToRestore(this, left.written, left.projectPath) &&
+            restoreLeftDesign(left.projectPath)) {
+            recovery->start();
+            // The file the program was started with comes next, as if handed over.
+            if (!project.isEmpty())
+                QTimer::singleShot(0, this, [this, project] { openHandedOver(project); });
+            return;
+        }
+        TbDesignRecovery::removeCopy();
+    }
+    recovery->start();
+
     if (project.isEmpty()) {
         newProject();
         return;
     }
     QString why;
     if (openProject(project, &why)) {
+        // Save goes back to the file the program was started with, like a design opened
+        // with the open button; the recovery copy names it too.
+        projectPath = TbProjectArchive::isInsideProjectFolder(project) ? QString() : project;
         lastProjectFile = project;
         return;
     }
@@ -239,23 +290,25 @@ bool Tamble::openDesignFile(const QString &path)
 
 bool Tamble::isDesignChanged() const
 {
-    return designChanged;
+    return history->isChanged();
 }
 
-void Tamble::markChanged()
+bool Tamble::restoreLeftDesign(const QString &projectFile)
 {
-    designChanged = true;
-}
-
-void Tamble::markClean()
-{
-    designChanged = false;
+    if (!TbDesignRecovery::restoreInto(doc))
+        return false;
+    projectPath = projectFile;
+    if (!projectFile.isEmpty())
+        lastProjectFile = projectFile;
+    showProject();
+    // The restored design differs from its file, or never had one, until it is saved.
+    history->markUnsaved();
+    return true;
 }
 
 void Tamble::noteEdit(const TbDesignState &before)
 {
-    if (!before.sameAs(TbDesignState::of(doc), shownPaperSize()))
-        markChanged();
+    history->note(before);
 }
 
 QSizeF Tamble::shownPaperSize() const
@@ -292,9 +345,8 @@ void Tamble::startBrowsing()
 {
     if (browseStart || centPane->editView->isHidden())
         return;
-    browseStart.reset(new BrowseStart{TbDesignState::of(doc),
-                                      ProjectProps{doc->paperSize, doc->frameStyle}, frameSize,
-                                      frameStyleIndex, designChanged});
+    browseStart.reset(new BrowseStart{ProjectProps{doc->paperSize, doc->frameStyle}, frameSize,
+                                      frameStyleIndex, history->stack()->index()});
 }
 
 void Tamble::leaveBrowsing()
@@ -306,30 +358,137 @@ void Tamble::returnToDesign()
 {
     if (browseStart) {
         const std::unique_ptr<BrowseStart> start = std::move(browseStart);
-        const ProjectProps props = start->props;
-        doc->setPaperProps(props);
+        if (history->onlySince(start->step, {TbDesignState::PaperSize, TbDesignState::Style})) {
+            // Only sizes and styles were clicked: they are undone, and the design is as it
+            // was, saved or not as it was.
+            history->goTo(start->step);
+        } else {
+            // A caption added meanwhile stays.
+            const TbDesignState before = TbDesignState::of(doc);
+            doc->setPaperProps(start->props);
+            leftPane->setChoice(start->props);
+            noteEdit(before);
+        }
         frameSize = start->frameSize;
         frameStyleIndex = start->frameStyleIndex;
-        leftPane->setChoice(props);
-        // Only size and style clicks happened: the design is as it was, and so is its
-        // record of changes. A caption added meanwhile stays, and so does its mark.
-        if (start->design.sameAs(TbDesignState::of(doc), QSizeF()))
-            designChanged = start->changed;
     }
     centPane->showDesign(false);
 }
 
 void Tamble::designEdited()
 {
-    markChanged();
+    history->noteChange();
 }
 
 void Tamble::photoWheelBurst(bool started)
 {
-    // A wheel zoom reaches the design from the canvas itself, not through an operation of
-    // ours: it changed the design when its burst ends.
-    if (!started)
-        markChanged();
+    // A wheel zoom reaches the design from the canvas itself: one burst is one step.
+    editGesture(started);
+}
+
+void Tamble::editGesture(bool started)
+{
+    if (started)
+        history->beginGesture();
+    else
+        history->endGesture();
+}
+
+void Tamble::undoDesign()
+{
+    history->undo();
+}
+
+void Tamble::redoDesign()
+{
+    history->redo();
+}
+
+void Tamble::showHistory()
+{
+    const QUndoStack *stack = history->stack();
+    undoAction->setEnabled(stack->canUndo());
+    redoAction->setEnabled(stack->canRedo());
+    if (leftPane)
+        leftPane->showHistory(stack->canUndo(), stack->undoText(), stack->canRedo(),
+                              stack->redoText());
+    recovery->designChanged(history->isChanged());
+}
+
+void Tamble::restoreDesign(const TbDesignState &state, int caption, int cursor)
+{
+    const int selected = selectedCaption();
+    const RdPageItm *page = firstPage(doc);
+    const QString framePath = page ? page->framePath : QString();
+    const QString imagePath = page ? page->imagePath : QString();
+    const bool rebuild = state.applyTo(doc);
+    frameSize = doc->paperSize ? 1 : 0;
+    frameStyleIndex = doc->frameStyle >= 1 && doc->frameStyle <= 3 ? doc->frameStyle - 1 : 0;
+    leaveBrowsing();
+    leftPane->setChoice(ProjectProps{doc->paperSize, doc->frameStyle});
+    // The same records: the canvas is laid out again in place, and what is selected stays
+    // selected. Only another template or photo has to be loaded.
+    page = firstPage(doc);
+    if (!rebuild && page && page->viewItem &&
+        (page->framePath != framePath || page->imagePath != imagePath))
+        page->viewItem->buildFromModel();
+    centPane->showDesign(rebuild);
+    showPhotoZoom();
+    const int captions = int(doc->paper->textItems.size());
+    if (caption < 0 || caption >= captions)
+        caption = !rebuild && selected < captions ? selected : -1;
+    selectCaption(caption, cursor);
+}
+
+int Tamble::selectedCaption() const
+{
+    const auto *scene = qobject_cast<TBPhotoEditScene *>(centPane->editView->scene());
+    const RdTextItm *record =
+        scene && scene->currentText ? scene->currentText->model.data() : nullptr;
+    return record ? int(doc->paper->textItems.indexOf(record)) : -1;
+}
+
+void Tamble::selectCaption(int index, int cursor)
+{
+    auto *scene = qobject_cast<TBPhotoEditScene *>(centPane->editView->scene());
+    const QList<RdTextItm *> &texts = doc->paper->textItems;
+    RdTextItm *record = index >= 0 && index < texts.size() ? texts.at(index) : nullptr;
+    TextViewItem *item = record ? record->viewItem : nullptr;
+    if (!scene || !item) {
+        // Nothing to edit: the project buttons come back.
+        if (bottomPane->textEditor)
+            onSelectionChanged(nullptr, nullptr);
+        return;
+    }
+    if (scene->currentText != item) {
+        // The editor is made anew for the caption, with its text.
+        scene->selectItems(nullptr, item);
+    } else if (bottomPane->textEditor) {
+        TextEdit *editor = bottomPane->textEditor;
+        if (cursor >= 0)
+            editor->setItemHtml(record->content);
+        editor->setShadowChecked(record->enableShadow);
+        editor->setAlignType(record->alignType);
+    }
+    if (cursor >= 0 && bottomPane->textEditor) {
+        // The cursor goes where the change was, as in a text editor.
+        QTextEdit *box = bottomPane->textEditor->editBox;
+        QTextCursor at = box->textCursor();
+        at.setPosition(std::clamp(cursor, 0, box->document()->characterCount() - 1));
+        box->setTextCursor(at);
+    }
+}
+
+void Tamble::showPhotoZoom()
+{
+    const RdPageItm *page = firstPage(doc);
+    if (!page)
+        return;
+    const double ppi =
+        page->viewItem
+            ? page->viewItem->printResolution(TBPhotoEditScene::paperWidthInches(doc->paperSize))
+            : 0.0;
+    photoZoomChanged(page->scale, ppi);
 }
 
 void Tamble::showPhotoScale()
@@ -430,7 +589,8 @@ void Tamble::scalePhoto(double scale)
     const TbDesignState before = TbDesignState::of(doc);
     centPane->scalePhoto(scale);
     leaveBrowsing();
-    noteEdit(before);
+    // While the slider is held, its moves make one step.
+    history->noteStep(before);
     // A zoom the frame refused leaves the slider where the photo's scale is.
     showPhotoScale();
 }
@@ -516,14 +676,15 @@ void Tamble::storeTextGeometry(const QRectF &rect)
 {
     const TbDesignState before = TbDesignState::of(doc);
     centPane->storeTextGeometry(rect);
-    noteEdit(before);
+    // A caption dragged, resized or turned with the mouse is one step.
+    history->noteStep(before);
 }
 
 void Tamble::storeTextGeometryAndAngle(const QRectF &rect, double angle)
 {
     const TbDesignState before = TbDesignState::of(doc);
     centPane->storeTextGeometryAndAngle(rect, angle);
-    noteEdit(before);
+    history->noteStep(before);
 }
 
 void Tamble::setTextShadow(bool on)
@@ -667,7 +828,7 @@ bool Tamble::saveDesign()
         return false;
     }
     lastProjectFile = projectPath;
-    markClean();
+    history->markSaved();
     ui.statusBar->showMessage(tr("Saved as \"%1\".").arg(shownPath(projectPath)), StatusMs);
     return true;
 }
@@ -888,5 +1049,7 @@ void Tamble::closeEvent(QCloseEvent *event)
         return;
     }
     appCfg.save(TbPaths::appConfigFile());
+    // The design has been saved or set aside: a normal end leaves no recovery copy.
+    recovery->stop();
     QMainWindow::closeEvent(event);
 }

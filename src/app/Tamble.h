@@ -14,6 +14,8 @@ class RdTambleDoc;
 class TBLeftCtrlPane;
 class TbBottomCtrlPane;
 class TbCentPane;
+class TbDesignHistory;
+class TbDesignRecovery;
 class TbDesignState;
 class TopInfoLabel;
 
@@ -46,6 +48,9 @@ public:
     bool maySetDesignAside();
     // Changed since it was started, opened or saved.
     bool isDesignChanged() const;
+    // A design left unsaved by a run that did not end normally, restored from its recovery
+    // copy; false when the copy could not be read.
+    bool restoreLeftDesign(const QString &projectFile);
 
     // TbDesignHost
     RdTambleDoc *document() const override;
@@ -81,6 +86,9 @@ public:
     void returnToDesign() override;
     void designEdited() override;
     void photoWheelBurst(bool started) override;
+    void editGesture(bool started) override;
+    void undoDesign() override;
+    void redoDesign() override;
 
     // The template folder of a balloon size and style; empty for a style outside 0..2.
     static QString templateFolder(int frameSize, int frameStyleIndex);
@@ -94,6 +102,8 @@ public:
     Form ui;
     QRect normalGeometry;
     QAction *deleteAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     TopInfoLabel *titleBar = nullptr;
     TBLeftCtrlPane *leftPane = nullptr;
     TbBottomCtrlPane *bottomPane = nullptr;
@@ -109,6 +119,10 @@ public:
     RdAppCfg appCfg;
     RdTambleDoc *doc = nullptr;
     QString projectPath;
+    // Every change of the design, for undo and redo, and whether it is saved.
+    TbDesignHistory *history = nullptr;
+    // The copy of a changed design that survives a crash.
+    TbDesignRecovery *recovery = nullptr;
 
 public slots:
     void OnClose();
@@ -138,12 +152,16 @@ private:
     bool saveDesign();
     void tellPhotoRefused(int outcome, const QString &path, const QSize &pixels);
 
-    // The one record of whether the design changed since it was started, opened or saved.
-    void markChanged();
-    void markClean();
-    // Marks the design changed when it differs from `before`.
+    // Takes the change from `before` into the history, when there was one.
     void noteEdit(const TbDesignState &before);
     QSizeF shownPaperSize() const;
+    // Undo and redo: puts a state of the design back and shows it, with `caption` (when
+    // there is one) selected and the editor's cursor at `cursor`.
+    void restoreDesign(const TbDesignState &state, int caption, int cursor);
+    int selectedCaption() const;
+    void selectCaption(int index, int cursor);
+    void showPhotoZoom();
+    void showHistory();
 
     // Sizes and styles clicked while thumbnails are shown are taken back when the user
     // returns to the design without picking anything.
@@ -152,7 +170,6 @@ private:
 
     struct BrowseStart;
     std::unique_ptr<BrowseStart> browseStart;
-    bool designChanged = false;
     // The last project file opened or saved; the project dialogs start in its folder.
     QString lastProjectFile;
     // A handed-over file waiting for an open dialog to close.

@@ -1,7 +1,10 @@
 #include "TbMessages.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
 #include <QSize>
 
 namespace {
@@ -32,6 +35,25 @@ QMessageBox::StandardButton TbMessages::askToSave(QWidget *parent)
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     return QMessageBox::StandardButton(box.exec());
+}
+
+bool TbMessages::askToRestore(QWidget *parent, const QDateTime &written, const QString &projectPath)
+{
+    const QString design = projectPath.isEmpty()
+                               ? tr("A new design was not saved when Tamble last ended "
+                                    "without closing.")
+                               : tr("The design \"%1\" was not saved when Tamble last ended "
+                                    "without closing.")
+                                     .arg(nameOf(projectPath));
+    QMessageBox box(QMessageBox::Question, tr("Tamble"), design,
+                    QMessageBox::Yes | QMessageBox::Discard, parent);
+    box.setInformativeText(tr("A copy of it from %1 was kept. Do you want to restore it?")
+                               .arg(QLocale().toString(written, QLocale::ShortFormat)));
+    box.button(QMessageBox::Yes)->setText(tr("Restore"));
+    box.setDefaultButton(QMessageBox::Yes);
+    // Closing the question keeps the work: only an explicit Discard lets it go.
+    box.setEscapeButton(QMessageBox::Yes);
+    return box.exec() != QMessageBox::Discard;
 }
 
 void TbMessages::openFailed(QWidget *parent, const QString &path, const QString &why,

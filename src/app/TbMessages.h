@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+class QDateTime;
 class QSize;
 class QString;
 class QWidget;
@@ -16,6 +17,10 @@ class TbMessages
 public:
     // Save, Discard or Cancel for a design changed since it was last saved.
     static QMessageBox::StandardButton askToSave(QWidget *parent);
+    // A design left unsaved when the program last ended without closing (its recovery
+    // copy was written at `written`, for the project file `projectPath`, empty for a new
+    // design): true to restore it, false to discard it.
+    static bool askToRestore(QWidget *parent, const QDateTime &written, const QString &projectPath);
     // `outcome` says what became of the design (unchanged, or a new one instead).
     static void openFailed(QWidget *parent, const QString &path, const QString &why,
                            const QString &outcome);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -32,6 +33,22 @@ QString buttonStyle(const QString &normal, const QString &checked, const QString
     style += QStringLiteral("QPushButton:hover{background-image:url(") + dir + hover +
              QStringLiteral(")}");
     return style;
+}
+
+// A button that is shown greyed out while it has nothing to do.
+QString historyButtonStyle(const QString &name)
+{
+    return buttonStyle(name + QStringLiteral(".png"), {}, name + QStringLiteral("_hover.png")) +
+           QStringLiteral("QPushButton:disabled{background-image:url(") + ResourceImageDir + name +
+           QStringLiteral("_disabled.png)}");
+}
+
+QString withShortcut(const QString &text, QKeySequence::StandardKey key)
+{
+    const QKeySequence shortcut(key);
+    return shortcut.isEmpty()
+               ? text
+               : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText));
 }
 
 } // namespace
@@ -66,6 +83,12 @@ TBLeftCtrlPane::TBLeftCtrlPane(TbDesignHost *mainWindow, QWidget *parent)
         buttonStyle(QStringLiteral("rlbtn.png"), {}, QStringLiteral("rlbtn_hover.png")));
     btnText->setStyleSheet(
         buttonStyle(QStringLiteral("addtxt.png"), {}, QStringLiteral("addtxthover.png")));
+    btnUndo->setStyleSheet(historyButtonStyle(QStringLiteral("undo")));
+    btnRedo->setStyleSheet(historyButtonStyle(QStringLiteral("redo")));
+    // The keyboard reaches both through their shortcuts; focus would only leave the design.
+    btnUndo->setFocusPolicy(Qt::NoFocus);
+    btnRedo->setFocusPolicy(Qt::NoFocus);
+    showHistory(false, {}, false, {});
 
     // The menu belongs to the main window, like the language actions it lists.
     auto *langMenu = new QMenu(parent);
@@ -102,6 +125,17 @@ TBLeftCtrlPane::TBLeftCtrlPane(TbDesignHost *mainWindow, QWidget *parent)
     connect(sliderPhotoScale, &QSlider::valueChanged, this, &TBLeftCtrlPane::OnScale);
     connect(btnRotateL, &QPushButton::clicked, this, &TBLeftCtrlPane::OnRotateL);
     connect(btnRotateR, &QPushButton::clicked, this, &TBLeftCtrlPane::OnRotateR);
+    connect(btnUndo, &QPushButton::clicked, this, &TBLeftCtrlPane::OnUndo);
+    connect(btnRedo, &QPushButton::clicked, this, &TBLeftCtrlPane::OnRedo);
+    // While the slider is held, its moves are one change of the design.
+    connect(sliderPhotoScale, &QSlider::sliderPressed, this, [this] {
+        if (this->mainWindow)
+            this->mainWindow->editGesture(true);
+    });
+    connect(sliderPhotoScale, &QSlider::sliderReleased, this, [this] {
+        if (this->mainWindow)
+            this->mainWindow->editGesture(false);
+    });
 }
 
 void TBLeftCtrlPane::setupUi()
@@ -153,6 +187,9 @@ void TBLeftCtrlPane::setupUi()
     lbPrintRes = new TbPrintResolutionLabel(this);
     lbPrintRes->setObjectName(QStringLiteral("lbPrintRes"));
     lbPrintRes->setGeometry(158, 413, 82, 25);
+    // Undo and redo, at the top beside the language button: they serve every step.
+    btnUndo = makeButton("btnUndo", 20, 20, 30, 26);
+    btnRedo = makeButton("btnRedo", 54, 20, 30, 26);
 
     QFont bold = font();
     bold.setWeight(QFont::Bold);
@@ -174,6 +211,8 @@ void TBLeftCtrlPane::setupUi()
         w->raise();
     }
     lbPrintRes->raise();
+    btnUndo->raise();
+    btnRedo->raise();
 }
 
 void TBLeftCtrlPane::retranslateUi()
@@ -198,6 +237,9 @@ void TBLeftCtrlPane::retranslateUi()
     btnText->setText(QString());
     orv_label->setText(QString());
     lbPrintRes->retranslate();
+    btnUndo->setAccessibleName(tr("Undo"));
+    btnRedo->setAccessibleName(tr("Redo"));
+    showHistory(btnUndo->isEnabled(), undoName, btnRedo->isEnabled(), redoName);
 }
 
 void TBLeftCtrlPane::retranslate()
@@ -268,6 +310,33 @@ void TBLeftCtrlPane::showPhotoScale(double scale)
 void TBLeftCtrlPane::showPrintResolution(double pixelsPerInch)
 {
     lbPrintRes->setResolution(pixelsPerInch);
+}
+
+void TBLeftCtrlPane::showHistory(bool canUndo, const QString &undoText, bool canRedo,
+                                 const QString &redoText)
+{
+    undoName = undoText;
+    redoName = redoText;
+    btnUndo->setEnabled(canUndo);
+    btnRedo->setEnabled(canRedo);
+    btnUndo->setToolTip(
+        withShortcut(canUndo && !undoText.isEmpty() ? tr("Undo %1").arg(undoText) : tr("Undo"),
+                     QKeySequence::Undo));
+    btnRedo->setToolTip(
+        withShortcut(canRedo && !redoText.isEmpty() ? tr("Redo %1").arg(redoText) : tr("Redo"),
+                     QKeySequence::Redo));
+}
+
+void TBLeftCtrlPane::OnUndo()
+{
+    if (mainWindow)
+        mainWindow->undoDesign();
+}
+
+void TBLeftCtrlPane::OnRedo()
+{
+    if (mainWindow)
+        mainWindow->redoDesign();
 }
 
 void TBLeftCtrlPane::OnAddText()

@@ -30,6 +30,9 @@ public:
     void showPhotoScale(double scale);
     // Shows the placed photo's print resolution beside the slider (0: no photo).
     void showPrintResolution(double pixelsPerInch);
+    // Which changes the undo and redo buttons would take back or make again (the texts
+    // name them; empty when there is none).
+    void showHistory(bool canUndo, const QString &undoText, bool canRedo, const QString &redoText);
 
     // Form widgets.
     QPushButton *btnLang;
@@ -53,6 +56,8 @@ public:
     QFrame *line;
     QLabel *orv_label;
     TbPrintResolutionLabel *lbPrintRes;
+    QPushButton *btnUndo;
+    QPushButton *btnRedo;
 
     TbDesignHost *mainWindow;
     QButtonGroup *sizeGroup;
@@ -66,6 +71,8 @@ public slots:
     void OnRotateL();
     void OnRotateR();
     void OnScale(int value);
+    void OnUndo();
+    void OnRedo();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -73,4 +80,7 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+
+    QString undoName;
+    QString redoName;
 };

@@ -63,4 +63,10 @@ public:
     // The canvas or a pane changed the design without a forwarding operation: the end of
     // a photo drag that moved it, a caption added.
     virtual void designEdited() {}
+    // A gesture whose changes make one step of the design's history starts or ends: a
+    // caption held with the mouse, the zoom slider held.
+    virtual void editGesture(bool started) { Q_UNUSED(started); }
+    // The design control pane's undo and redo buttons.
+    virtual void undoDesign() {}
+    virtual void redoDesign() {}
 };

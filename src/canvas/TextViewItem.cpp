@@ -501,6 +501,9 @@ void TextViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     if (auto *editScene = qobject_cast<TBPhotoEditScene *>(scene()))
         editScene->selectItems(nullptr, this);
+    // Whatever the press and the moves after it do to the box is one change of the design.
+    if (!pressed && mainWindow)
+        mainWindow->editGesture(true);
     pressed = true;
     if (hit == HitNothing)
         return;
@@ -511,9 +514,12 @@ void TextViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void TextViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
 {
+    const bool held = pressed;
     pressed = false;
     if (hit != HitNothing)
         reportBox();
+    if (held && mainWindow)
+        mainWindow->editGesture(false);
 }
 
 void TextViewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)

@@ -165,6 +165,11 @@ bool RdTambleDoc::resetPaper(const ProjectProps &props)
 
 bool RdTambleDoc::save(const QString &path)
 {
+    return RdXmlFile::write(path, toDom());
+}
+
+QDomDocument RdTambleDoc::toDom()
+{
     QDomDocument dom(DocTypeName);
     QDomElement root = dom.createElement(QStringLiteral("RdProjStg"));
     dom.appendChild(root);
@@ -191,7 +196,7 @@ bool RdTambleDoc::save(const QString &path)
                 appendTextItem(dom, list, item);
         }
     }
-    return RdXmlFile::write(path, dom);
+    return dom;
 }
 
 bool RdTambleDoc::load(const QString &path)

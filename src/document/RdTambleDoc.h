@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QDomDocument;
 class TamblePaper;
 
 // The design being edited: paper size, template style and the paper with what stands
@@ -18,6 +19,8 @@ public:
     bool setPaperProps(const ProjectProps &props);
     bool resetPaper(const ProjectProps &props);
     bool save(const QString &path);
+    // The description that save writes.
+    QDomDocument toDom();
     bool load(const QString &path);
 
     int paperSize = 0;

@@ -72,6 +72,8 @@ TextEdit::TextEdit(TbDesignHost *mainWindow, QWidget *parent)
     // A caption's text comes from project files: pictures it names are never read from
     // local files.
     editBox->setDocument(new TbCaptionDocument(editBox));
+    // The design's history undoes the caption's text; the field keeps none of its own.
+    editBox->setUndoRedoEnabled(false);
     connect(editBox, &QTextEdit::currentCharFormatChanged, this,
             &TextEdit::currentCharFormatChanged);
     connect(editBox, &QTextEdit::cursorPositionChanged, this, &TextEdit::cursorPositionChanged);

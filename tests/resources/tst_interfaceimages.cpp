@@ -109,6 +109,12 @@ void tst_InterfaceImages::namedImage_data()
         {"rlbtn_hover.png", 30, 25},
         {"addtxt.png", 30, 25},
         {"addtxthover.png", 30, 25},
+        {"undo.png", 30, 26},
+        {"undo_hover.png", 30, 26},
+        {"undo_disabled.png", 30, 26},
+        {"redo.png", 30, 26},
+        {"redo_hover.png", 30, 26},
+        {"redo_disabled.png", 30, 26},
         {"ZoomInOut.png", 31, 19},
         {"leftpanebg.png", 242, -1080},
         {"orvekLOGO.png", 201, 51},
@@ -149,6 +155,10 @@ void tst_InterfaceImages::hoverFaceDiffers_data()
         {"rrbtn.png", "rrbtn_hover.png"},
         {"rlbtn.png", "rlbtn_hover.png"},
         {"addtxt.png", "addtxthover.png"},
+        {"undo.png", "undo_hover.png"},
+        {"redo.png", "redo_hover.png"},
+        {"undo.png", "undo_disabled.png"},
+        {"redo.png", "redo_disabled.png"},
     };
     for (const auto &p : pairs)
         QTest::newRow(p[0]) << QString::fromLatin1(p[0]) << QString::fromLatin1(p[1]);
