@@ -74,6 +74,22 @@
         <source>Photo</source>
         <translation>Fotos</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tamble</name>
@@ -245,6 +261,14 @@
         <source>The file could not be written completely; the disk may be full.</source>
         <translation>Die Datei konnte nicht vollständig geschrieben werden; möglicherweise ist der Datenträger voll.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TambleClass</name>
@@ -262,6 +286,77 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Ohne Auswahl zum Entwurf zurückkehren (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbDesignStep</name>
+    <message>
+        <source>Add Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished">Fotos</translation>
+    </message>
+    <message>
+        <source>Turn Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -434,6 +529,22 @@
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
         <translation>„%1“ ist zu groß zum Platzieren (%2 × %3 Pixel). Der Entwurf bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>A new design was not saved when Tamble last ended without closing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of it from %1 was kept. Do you want to restore it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Wiederherstellen</translation>
     </message>
 </context>
 <context>

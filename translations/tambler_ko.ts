@@ -74,6 +74,22 @@
         <source>Photo</source>
         <translation>사진</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tamble</name>
@@ -245,6 +261,14 @@
         <source>The file could not be written completely; the disk may be full.</source>
         <translation>파일을 끝까지 쓸 수 없습니다. 디스크가 가득 찼을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TambleClass</name>
@@ -262,6 +286,77 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>아무것도 선택하지 않고 디자인으로 돌아갑니다 (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbDesignStep</name>
+    <message>
+        <source>Add Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation type="unfinished">사진</translation>
+    </message>
+    <message>
+        <source>Turn Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -434,6 +529,22 @@
     <message>
         <source>&quot;%1&quot; is too large to place (%2 x %3 pixels). The design is unchanged.</source>
         <translation>&quot;%1&quot;은(는) 너무 커서 배치할 수 없습니다(%2 x %3 픽셀). 디자인은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A new design was not saved when Tamble last ended without closing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of it from %1 was kept. Do you want to restore it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">이전 크기로 복원</translation>
     </message>
 </context>
 <context>
