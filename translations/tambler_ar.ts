@@ -76,19 +76,19 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع عن %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة %1</translation>
     </message>
 </context>
 <context>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
 </context>
 <context>
@@ -292,71 +292,71 @@
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تعليق</translation>
     </message>
     <message>
         <source>Delete Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف تعليق</translation>
     </message>
     <message>
         <source>Balloon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم البالون</translation>
     </message>
     <message>
         <source>Template Style</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط القالب</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished">صور</translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Turn Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير الصورة</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير</translation>
     </message>
     <message>
         <source>Move Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الصورة</translation>
     </message>
     <message>
         <source>Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق النص</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتابة</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>الظل</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة</translation>
     </message>
     <message>
         <source>Turn Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير التعليق</translation>
     </message>
     <message>
         <source>Resize Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم التعليق</translation>
     </message>
     <message>
         <source>Move Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل التعليق</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
 </context>
 <context>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ تصميم جديد حين توقف Tamble آخر مرة دون أن يُغلق.</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ التصميم &quot;%1&quot; حين توقف Tamble آخر مرة دون أن يُغلق.</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>احتُفظ بنسخة منه بتاريخ %1. هل تريد استعادتها؟</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">استعادة</translation>
+        <translation>استعادة</translation>
     </message>
 </context>
 <context>

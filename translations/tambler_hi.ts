@@ -76,19 +76,19 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से करें</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पूर्ववत करें</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 फिर से करें</translation>
     </message>
 </context>
 <context>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से करें</translation>
     </message>
 </context>
 <context>
@@ -292,71 +292,71 @@
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>कैप्शन जोड़ना</translation>
     </message>
     <message>
         <source>Delete Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>कैप्शन हटाना</translation>
     </message>
     <message>
         <source>Balloon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>गुब्बारे का आकार</translation>
     </message>
     <message>
         <source>Template Style</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट शैली</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished">फ़ोटो</translation>
+        <translation>फ़ोटो</translation>
     </message>
     <message>
         <source>Turn Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो घुमाना</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़ूम</translation>
     </message>
     <message>
         <source>Move Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो खिसकाना</translation>
     </message>
     <message>
         <source>Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>टेक्स्ट फ़ॉर्मैट</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइपिंग</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>छाया</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>संरेखण</translation>
     </message>
     <message>
         <source>Turn Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>कैप्शन घुमाना</translation>
     </message>
     <message>
         <source>Resize Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>कैप्शन का आकार बदलना</translation>
     </message>
     <message>
         <source>Move Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>कैप्शन खिसकाना</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव</translation>
     </message>
 </context>
 <context>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>जब Tamble पिछली बार बिना बंद किए रुक गया था, तब एक नया डिज़ाइन सहेजा नहीं गया था।</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>जब Tamble पिछली बार बिना बंद किए रुक गया था, तब डिज़ाइन &quot;%1&quot; सहेजा नहीं गया था।</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>इसकी %1 की एक प्रति रखी गई है। क्या आप इसे पुनर्स्थापित करना चाहते हैं?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">पुनर्स्थापित करें</translation>
+        <translation>पुनर्स्थापित करें</translation>
     </message>
 </context>
 <context>

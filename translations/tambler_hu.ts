@@ -76,19 +76,19 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszavonás</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Újra</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszavonás: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Újra: %1</translation>
     </message>
 </context>
 <context>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszavonás</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Újra</translation>
     </message>
 </context>
 <context>
@@ -292,71 +292,71 @@
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Felirat hozzáadása</translation>
     </message>
     <message>
         <source>Delete Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Felirat törlése</translation>
     </message>
     <message>
         <source>Balloon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Léggömbméret</translation>
     </message>
     <message>
         <source>Template Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Sablonstílus</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sablon</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished">Fotók</translation>
+        <translation>Fotó</translation>
     </message>
     <message>
         <source>Turn Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotó forgatása</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message>
         <source>Move Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotó mozgatása</translation>
     </message>
     <message>
         <source>Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegformázás</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gépelés</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Árnyék</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Igazítás</translation>
     </message>
     <message>
         <source>Turn Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Felirat forgatása</translation>
     </message>
     <message>
         <source>Resize Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Felirat átméretezése</translation>
     </message>
     <message>
         <source>Move Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Felirat mozgatása</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás</translation>
     </message>
 </context>
 <context>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Tamble legutóbb bezárás nélkül állt le, és egy új terv nem lett elmentve.</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Tamble legutóbb bezárás nélkül állt le, és ez a terv nem lett elmentve: „%1”.</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Megmaradt róla egy másolat (%1). Vissza szeretné állítani?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Visszaállítás</translation>
+        <translation>Visszaállítás</translation>
     </message>
 </context>
 <context>

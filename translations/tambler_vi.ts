@@ -76,19 +76,19 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm lại</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm lại: %1</translation>
     </message>
 </context>
 <context>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm lại</translation>
     </message>
 </context>
 <context>
@@ -292,71 +292,71 @@
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm chú thích</translation>
     </message>
     <message>
         <source>Delete Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa chú thích</translation>
     </message>
     <message>
         <source>Balloon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước bóng bay</translation>
     </message>
     <message>
         <source>Template Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu mẫu</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished">Ảnh</translation>
+        <translation>Ảnh</translation>
     </message>
     <message>
         <source>Turn Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay ảnh</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu phóng</translation>
     </message>
     <message>
         <source>Move Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển ảnh</translation>
     </message>
     <message>
         <source>Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng văn bản</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập văn bản</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổ bóng</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn chỉnh</translation>
     </message>
     <message>
         <source>Turn Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay chú thích</translation>
     </message>
     <message>
         <source>Resize Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi kích thước chú thích</translation>
     </message>
     <message>
         <source>Move Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển chú thích</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi</translation>
     </message>
 </context>
 <context>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một thiết kế mới chưa được lưu khi Tamble kết thúc lần trước mà không được đóng.</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết kế &quot;%1&quot; chưa được lưu khi Tamble kết thúc lần trước mà không được đóng.</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Một bản sao của thiết kế từ %1 đã được giữ lại. Bạn có muốn khôi phục không?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Khôi phục</translation>
+        <translation>Khôi phục</translation>
     </message>
 </context>
 <context>

@@ -76,19 +76,19 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重做%1</translation>
     </message>
 </context>
 <context>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
@@ -292,71 +292,71 @@
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文字</translation>
     </message>
     <message>
         <source>Delete Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文字</translation>
     </message>
     <message>
         <source>Balloon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>气球尺寸</translation>
     </message>
     <message>
         <source>Template Style</source>
-        <translation type="unfinished"></translation>
+        <translation>模板样式</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished">照片</translation>
+        <translation>照片</translation>
     </message>
     <message>
         <source>Turn Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转照片</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Move Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>移动照片</translation>
     </message>
     <message>
         <source>Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>文本格式</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>键入</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Turn Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转文字</translation>
     </message>
     <message>
         <source>Resize Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>调整文字大小</translation>
     </message>
     <message>
         <source>Move Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>移动文字</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>更改</translation>
     </message>
 </context>
 <context>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamble 上次未经关闭就结束时，有一个新设计尚未保存。</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamble 上次未经关闭就结束时，设计“%1”尚未保存。</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>已保留它在 %1 的副本。是否还原？</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">还原</translation>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
