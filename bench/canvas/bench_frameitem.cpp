@@ -211,7 +211,7 @@ void runCase(const QString &dir, const QString &templatePath, int w, int h)
         if (!paper.shift.isNull())
             print.setPrintOffset(paper.shift.x() / pageRect.width(),
                                  paper.shift.y() / pageRect.height());
-        print.printPaper(&printer, new QPainter(&printer), PaperSpec());
+        print.printPaper(&printer, new QPainter(&printer), PaperSetup());
         const double printMs = timer.nsecsElapsed() / 1e6;
         const double printPeak = peakMiB() - printBefore;
         const double page = std::trunc(pageRect.width() * print.imageResolution()) *

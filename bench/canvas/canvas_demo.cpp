@@ -85,13 +85,13 @@ int main(int argc, char **argv)
     const QRectF pageRect = printer.pageRect(QPrinter::DevicePixel);
     TBPhotoPrintScene print(pageRect, &host, nullptr);
     print.setPrintOffset(8.0 / pageRect.width(), 4.0 / pageRect.height());
-    print.printPaper(&printer, new QPainter(&printer), PaperSpec());
+    print.printPaper(&printer, new QPainter(&printer), PaperSetup());
 
     QImage screenPage(pageRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     screenPage.fill(Qt::white);
     TBPhotoPrintScene screen(pageRect, &host, nullptr);
     screen.setPrintOffset(8.0 / pageRect.width(), 4.0 / pageRect.height());
-    screen.printPaper(nullptr, new QPainter(&screenPage), PaperSpec());
+    screen.printPaper(nullptr, new QPainter(&screenPage), PaperSetup());
     screenPage.save(out.filePath(QStringLiteral("print-screen.png")));
 
     std::printf("%s\n%s\npage %g x %g units, print composed at %.3f image pixels per unit\n",

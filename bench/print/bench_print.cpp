@@ -136,9 +136,9 @@ int runPaper(const QString &folder, int code, bool quick, int dpi)
     const double decodedMiB = PhotoW * double(PhotoH) * 4 / MiB;
     const bool spooler = QPrinterInfo::availablePrinterNames().contains(Queue);
     const char *name = code == 0 ? "A4" : "A3+";
-    const PaperSpec spec = TbPrintPage::buildPaperSpec(code);
+    const PaperSetup setup = TbPrintPage::buildPaperSetup(code);
     const QString frame = dir.filePath(QStringLiteral("frame%1.png").arg(code));
-    makeTemplate(QSizeF(spec.width, spec.height)).save(frame);
+    makeTemplate(QSizeF(setup.width, setup.height)).save(frame);
 
     const double baseline = statusMiB("VmRSS");
     RdTambleDoc doc;
@@ -214,7 +214,7 @@ int runPaper(const QString &folder, int code, bool quick, int dpi)
         std::printf("cli %-3s: ImageMagick not installed (apt-get install imagemagick)\n", name);
         return 0;
     }
-    const QSize page = (QSizeF(spec.width, spec.height) * 300).toSize();
+    const QSize page = (QSizeF(setup.width, setup.height) * 300).toSize();
     const QString geometry = QStringLiteral("%1x%2").arg(page.width()).arg(page.height());
     const double imMs = runMs(magick,
                               {QStringLiteral("-size"),

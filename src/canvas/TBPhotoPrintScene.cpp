@@ -85,7 +85,7 @@ void TBPhotoPrintScene::setPrintOffset(double fx, double fy)
     composePaper();
 }
 
-void TBPhotoPrintScene::printPaper(QPrinter *, QPainter *painter, const PaperSpec &)
+void TBPhotoPrintScene::printPaper(QPrinter *, QPainter *painter, const PaperSetup &)
 {
     if (painter && painter->isActive()) {
         // The scene is rendered into the whole device keeping its aspect ratio: that gives

@@ -9,7 +9,7 @@ class TbDesignHost;
 // What a print job imposes on the printer after its dialog: a page-size code of the
 // printer (QPageSize::PageSizeId; 0 is A4), a custom paper size in inches (-1 when none
 // applies) and the orientation. The print scene only passes it through.
-struct PaperSpec
+struct PaperSetup
 {
     int pageSize = 0;
     double width = -1.0;
@@ -32,7 +32,7 @@ public:
     virtual bool isPrintScene() const;
 
     void setPrintOffset(double fx, double fy);
-    void printPaper(QPrinter *printer, QPainter *painter, const PaperSpec &paperSpec);
+    void printPaper(QPrinter *printer, QPainter *painter, const PaperSetup &paperSetup);
     void composePaper();
 
     // Image pixels the frame's picture is composed with per page unit; 1 until a print

@@ -79,7 +79,7 @@ bool TbExporter::exportPdf(TbDesignHost *host, const QString &path, QString *err
     const RdTambleDoc *doc = designOf(host);
     if (!doc)
         return fail(error, tr("There is no design to export."));
-    const PaperSpec spec = TbPrintPage::buildPaperSpec(doc->paperSize);
+    const PaperSetup setup = TbPrintPage::buildPaperSetup(doc->paperSize);
 
     // The page is made in memory first: nothing is written at the target until it is whole.
     QBuffer pdf;
@@ -89,7 +89,7 @@ bool TbExporter::exportPdf(TbDesignHost *host, const QString &path, QString *err
         writer.setResolution(PdfUnitsPerInch);
         writer.setCreator(QStringLiteral("Tamble"));
         writer.setTitle(QFileInfo(path).completeBaseName());
-        if (!writer.setPageLayout(TbPrintPage::pageLayout(spec)))
+        if (!writer.setPageLayout(TbPrintPage::pageLayout(setup)))
             return fail(error, tr("The paper size cannot be set."));
         auto *painter = new QPainter;
         if (!painter->begin(&writer)) {
@@ -97,7 +97,7 @@ bool TbExporter::exportPdf(TbDesignHost *host, const QString &path, QString *err
             return fail(error, tr("The PDF page cannot be started."));
         }
         const QRectF pageRect = writer.pageLayout().paintRectPixels(writer.resolution());
-        TbPrintPage::render(host, nullptr, painter, pageRect, writer.resolution(), spec);
+        TbPrintPage::render(host, nullptr, painter, pageRect, writer.resolution(), setup);
     }
     if (pdf.data().isEmpty())
         return fail(error, tr("The PDF page could not be made."));
@@ -113,8 +113,8 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
         return fail(error, tr("The resolution must be between %1 and %2 pixels per inch.")
                                .arg(MinPpi)
                                .arg(MaxPpi));
-    const PaperSpec spec = TbPrintPage::buildPaperSpec(doc->paperSize);
-    const QSizeF inches = paperInches(TbPrintPage::pageLayout(spec).pageSize());
+    const PaperSetup setup = TbPrintPage::buildPaperSetup(doc->paperSize);
+    const QSizeF inches = paperInches(TbPrintPage::pageLayout(setup).pageSize());
     const QSize pixels(qRound(inches.width() * ppi), qRound(inches.height() * ppi));
 
     QImage page(pixels, QImage::Format_RGB32);
@@ -130,7 +130,7 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
     auto *painter = new QPainter(&page);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                             QPainter::SmoothPixmapTransform);
-    TbPrintPage::render(host, nullptr, painter, QRectF(QPointF(0, 0), QSizeF(pixels)), ppi, spec);
+    TbPrintPage::render(host, nullptr, painter, QRectF(QPointF(0, 0), QSizeF(pixels)), ppi, setup);
 
     // Encoded in memory, then written whole: a write error in the middle of the PNG library
     // makes it jump out of Qt's writer, which then loses its row table, and a full disk is

@@ -93,11 +93,11 @@ TbPrintJob::Result TbPrintJob::print(QPrinter &printer)
     const RdTambleDoc *doc = host ? host->document() : nullptr;
     if (!doc)
         return NoDocument;
-    const PaperSpec spec = TbPrintPage::buildPaperSpec(doc->paperSize);
+    const PaperSetup setup = TbPrintPage::buildPaperSetup(doc->paperSize);
     // Remembered before the job's own paper settings: the file keeps what the user chose.
     savePrinterCfg(currentDevMode(printer), printer.printerName());
 
-    TbPrintPage::applyPaperSpec(printer, spec);
+    TbPrintPage::applyPaperSetup(printer, setup);
     if (printer.resolution() < MinPrintDpi)
         printer.setResolution(MinPrintDpi);
     if (!documentName.isEmpty())
@@ -111,7 +111,7 @@ TbPrintJob::Result TbPrintJob::print(QPrinter &printer)
         error = tr("The printer could not be started.");
         return Failed;
     }
-    TbPrintPage::render(host, &printer, painter, pageRect, printer.resolution(), spec);
+    TbPrintPage::render(host, &printer, painter, pageRect, printer.resolution(), setup);
     if (printer.printerState() == QPrinter::Error) {
         error = tr("The page could not be sent to the printer.");
         return Failed;

@@ -21,36 +21,36 @@ constexpr double LargeHeightIn = 15.75;
 constexpr double OffsetUnitsPerInch = 96.0;
 constexpr int HeartStyle = 2;
 
-QPageSize pageSizeOf(const PaperSpec &spec)
+QPageSize pageSizeOf(const PaperSetup &setup)
 {
-    if (spec.pageSize == QPageSize::Custom && spec.width > 0 && spec.height > 0)
-        return QPageSize(QSizeF(spec.width, spec.height), QPageSize::Inch);
-    const auto id = QPageSize::PageSizeId(spec.pageSize);
+    if (setup.pageSize == QPageSize::Custom && setup.width > 0 && setup.height > 0)
+        return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Inch);
+    const auto id = QPageSize::PageSizeId(setup.pageSize);
     return QPageSize(id == QPageSize::Custom ? QPageSize::A4 : id);
 }
 
 } // namespace
 
-PaperSpec TbPrintPage::buildPaperSpec(int paperSize)
+PaperSetup TbPrintPage::buildPaperSetup(int paperSize)
 {
-    PaperSpec spec;
-    spec.pageSize = QPageSize::A4;
+    PaperSetup setup;
+    setup.pageSize = QPageSize::A4;
     switch (paperSize) {
     case 0:
-        spec.pageSize = QPageSize::Custom;
-        spec.width = A4WidthIn;
-        spec.height = A4HeightIn;
+        setup.pageSize = QPageSize::Custom;
+        setup.width = A4WidthIn;
+        setup.height = A4HeightIn;
         break;
     case 1:
-        spec.pageSize = QPageSize::Custom;
-        spec.width = LargeWidthIn;
-        spec.height = LargeHeightIn;
+        setup.pageSize = QPageSize::Custom;
+        setup.width = LargeWidthIn;
+        setup.height = LargeHeightIn;
         break;
     default:
         break;
     }
-    spec.landscape = false;
-    return spec;
+    setup.landscape = false;
+    return setup;
 }
 
 bool TbPrintPage::printOffset(int paperSize, int frameStyle, QPointF &shift)
@@ -63,18 +63,18 @@ bool TbPrintPage::printOffset(int paperSize, int frameStyle, QPointF &shift)
     return true;
 }
 
-QPageLayout TbPrintPage::pageLayout(const PaperSpec &spec)
+QPageLayout TbPrintPage::pageLayout(const PaperSetup &setup)
 {
-    return QPageLayout(pageSizeOf(spec),
-                       spec.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    return QPageLayout(pageSizeOf(setup),
+                       setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-void TbPrintPage::applyPaperSpec(QPrinter &printer, const PaperSpec &spec)
+void TbPrintPage::applyPaperSetup(QPrinter &printer, const PaperSetup &setup)
 {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    printer.setPageSize(pageSizeOf(spec));
-    printer.setPageOrientation(spec.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageSize(pageSizeOf(setup));
+    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // A printer whose paper has unprintable edges keeps them as margins after the size
     // changes; the page is meant to reach the edges.
     printer.setFullPage(true);
@@ -82,7 +82,7 @@ void TbPrintPage::applyPaperSpec(QPrinter &printer, const PaperSpec &spec)
 }
 
 bool TbPrintPage::render(TbDesignHost *host, QPrinter *printer, QPainter *painter,
-                         const QRectF &pageRect, double dpi, const PaperSpec &spec)
+                         const QRectF &pageRect, double dpi, const PaperSetup &setup)
 {
     const bool active = painter && painter->isActive();
     TBPhotoPrintScene scene(pageRect, host, nullptr);
@@ -96,6 +96,6 @@ bool TbPrintPage::render(TbDesignHost *host, QPrinter *printer, QPainter *painte
         scene.offsetX = shift.x() * unitsPerShift / pageRect.width();
         scene.offsetY = shift.y() * unitsPerShift / pageRect.height();
     }
-    scene.printPaper(printer, painter, spec);
+    scene.printPaper(printer, painter, setup);
     return active;
 }

@@ -17,19 +17,19 @@ class TbPrintPage
 public:
     // The paper of a paper-size code: 0 the 18 balloon's A4, 1 the 28 balloon's larger
     // sheet (both custom sizes in inches), anything else the printer's own A4.
-    static PaperSpec buildPaperSpec(int paperSize);
+    static PaperSetup buildPaperSetup(int paperSize);
 
     // The shift of the whole layout, rightwards and downwards, in 96ths of an inch; false
     // when the paper takes none.
     static bool printOffset(int paperSize, int frameStyle, QPointF &shift);
 
-    // What spec imposes: its size, the given orientation and no margins.
-    static QPageLayout pageLayout(const PaperSpec &spec);
-    static void applyPaperSpec(QPrinter &printer, const PaperSpec &spec);
+    // What the setup imposes: its size, the given orientation and no margins.
+    static QPageLayout pageLayout(const PaperSetup &setup);
+    static void applyPaperSetup(QPrinter &printer, const PaperSetup &setup);
 
     // Composes the host's design on a page of pageRect device units at dpi device units per
     // inch, shifted as the paper needs, and renders it into painter, which is then ended and
     // deleted. False when painter was not active (nothing drawn).
     static bool render(TbDesignHost *host, QPrinter *printer, QPainter *painter,
-                       const QRectF &pageRect, double dpi, const PaperSpec &spec);
+                       const QRectF &pageRect, double dpi, const PaperSetup &setup);
 };

@@ -164,7 +164,7 @@ private slots:
                 printer.setPageSize(QPageSize(PaperInches[paper], QPageSize::Inch));
                 printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
                 TBPhotoPrintScene print(printer.pageRect(QPrinter::DevicePixel), &host, nullptr);
-                print.printPaper(&printer, new QPainter(&printer), PaperSpec());
+                print.printPaper(&printer, new QPainter(&printer), PaperSetup());
                 const TextViewItem *printed = printedCaption(print);
                 QVERIFY(printed);
                 const QStringList lines = linesOf(printed);

@@ -144,7 +144,7 @@ private slots:
         scene.setPrintOffset(8.0 / 794, 4.0 / 1123);
         QImage page(794, 1123, QImage::Format_ARGB32_Premultiplied);
         page.fill(Qt::white);
-        scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+        scene.printPaper(nullptr, new QPainter(&page), PaperSetup());
         QCOMPARE(itemsOf<TBPhotoEditViewItem>(scene).size(), 1);
         QCOMPARE(itemsOf<TextViewItem>(scene).size(), 2);
         QCOMPARE(scene.items().size(), 5);
@@ -175,7 +175,7 @@ private slots:
         TBPhotoPrintScene scene(A4Page, &host, nullptr);
         QImage page(794, 1123, QImage::Format_ARGB32_Premultiplied);
         page.fill(Qt::transparent);
-        scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+        scene.printPaper(nullptr, new QPainter(&page), PaperSetup());
         QCOMPARE(itemsOf<TextViewItem>(scene).size(), 2);
         QCOMPARE(opaquePixels(page), 0);
     }
@@ -190,7 +190,7 @@ private slots:
             TBPhotoPrintScene scene(A4Page, &host, nullptr);
             QImage page(794, 1123, QImage::Format_ARGB32_Premultiplied);
             page.fill(Qt::transparent);
-            scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+            scene.printPaper(nullptr, new QPainter(&page), PaperSetup());
             return page;
         };
         const QImage with = printed(true);
@@ -222,7 +222,7 @@ private slots:
             QImage page(794 * 2, 1123 * 2, QImage::Format_ARGB32_Premultiplied);
             QPainter *painter = new QPainter(&page);
             QCOMPARE(TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter), 1.0);
-            scene.printPaper(nullptr, painter, PaperSpec());
+            scene.printPaper(nullptr, painter, PaperSetup());
             QCOMPARE(scene.imageResolution(), 2.0);
             QCOMPARE(itemsOf<TBPhotoEditViewItem>(scene).first()->composite.size(),
                      QSize(1588, 2246));
@@ -238,7 +238,7 @@ private slots:
             QPainter *painter = new QPainter(&printer);
             const double perUnit = TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter);
             QCOMPARE(perUnit, 300.0 / printer.logicalDpiX());
-            scene.printPaper(&printer, painter, PaperSpec());
+            scene.printPaper(&printer, painter, PaperSetup());
             const TBPhotoEditViewItem *frame = itemsOf<TBPhotoEditViewItem>(scene).first();
             QCOMPARE(frame->composite.width(), int(pageRect.width() * perUnit));
             // Positions stay in page units.
@@ -270,7 +270,7 @@ private slots:
         printer.setPageSize(QPageSize(QSizeF(8.2687, 11.698), QPageSize::Inch));
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         TBPhotoPrintScene scene(printer.pageRect(QPrinter::DevicePixel), &host, nullptr);
-        scene.printPaper(&printer, new QPainter(&printer), PaperSpec());
+        scene.printPaper(&printer, new QPainter(&printer), PaperSetup());
 
         const QString text =
             runTool(pdftotext, {QStringLiteral("-raw"), path, QStringLiteral("-")});
@@ -319,16 +319,16 @@ private slots:
         TBPhotoPrintScene scene(A4Page, &host, nullptr);
         QImage page(100, 100, QImage::Format_ARGB32_Premultiplied);
         page.fill(Qt::transparent);
-        scene.printPaper(nullptr, new QPainter(&page), PaperSpec());
+        scene.printPaper(nullptr, new QPainter(&page), PaperSetup());
         QVERIFY(scene.items().isEmpty());
         QCOMPARE(opaquePixels(page), 0);
 
         // An inactive painter: composed, nothing drawn, the painter still deleted.
         FakeHost other;
         TBPhotoPrintScene scene2(A4Page, &other, nullptr);
-        scene2.printPaper(nullptr, new QPainter(), PaperSpec());
+        scene2.printPaper(nullptr, new QPainter(), PaperSetup());
         QCOMPARE(itemsOf<TBPhotoEditViewItem>(scene2).size(), 1);
-        scene2.printPaper(nullptr, nullptr, PaperSpec());
+        scene2.printPaper(nullptr, nullptr, PaperSetup());
     }
 };
 

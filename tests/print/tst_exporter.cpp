@@ -121,9 +121,9 @@ private slots:
         QVERIFY2(TbExporter::exportPdf(&host, out, &error), qPrintable(error));
         const PdfInfo info = pdfInfo(out);
         QCOMPARE(info.pages, 1);
-        const PaperSpec spec = TbPrintPage::buildPaperSpec(paperSize);
+        const PaperSetup setup = TbPrintPage::buildPaperSetup(paperSize);
         const QSizeF wanted =
-            spec.width > 0 ? QSizeF(spec.width, spec.height) * InchPt : QSizeF(595.276, 841.89);
+            setup.width > 0 ? QSizeF(setup.width, setup.height) * InchPt : QSizeF(595.276, 841.89);
         QVERIFY2(std::abs(info.sizePt.width() - wanted.width()) < 1.0 &&
                      std::abs(info.sizePt.height() - wanted.height()) < 1.0,
                  qPrintable(

@@ -126,11 +126,11 @@ private slots:
         QFETCH(int, pageSize);
         QFETCH(QSizeF, inches);
         QFETCH(QPointF, shift);
-        const PaperSpec spec = TbPrintPage::buildPaperSpec(paperSize);
-        QCOMPARE(spec.pageSize, pageSize);
-        QCOMPARE(spec.width, inches.width());
-        QCOMPARE(spec.height, inches.height());
-        QVERIFY(!spec.landscape);
+        const PaperSetup setup = TbPrintPage::buildPaperSetup(paperSize);
+        QCOMPARE(setup.pageSize, pageSize);
+        QCOMPARE(setup.width, inches.width());
+        QCOMPARE(setup.height, inches.height());
+        QVERIFY(!setup.landscape);
         QPointF got(-1, -1);
         QCOMPARE(TbPrintPage::printOffset(paperSize, style, got), !shift.isNull());
         QCOMPARE(got, shift);
@@ -141,7 +141,7 @@ private slots:
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         printer.setCopyCount(3);
-        TbPrintPage::applyPaperSpec(printer, spec);
+        TbPrintPage::applyPaperSetup(printer, setup);
         const QPageLayout layout = printer.pageLayout();
         QCOMPARE(layout.orientation(), QPageLayout::Portrait);
         QCOMPARE(layout.margins(QPageLayout::Point), QMarginsF(0, 0, 0, 0));
@@ -374,10 +374,10 @@ private slots:
             !printed.isEmpty(),
             qPrintable(
                 QStringLiteral("no output for %1 in %2").arg(title, PrintSpooler::outputFolder())));
-        const PaperSpec spec = TbPrintPage::buildPaperSpec(paperSize);
-        const auto checkPaper = [&spec](const PdfInfo &info) {
-            return std::abs(info.sizePt.width() - spec.width * InchPt) < 1.0 &&
-                   std::abs(info.sizePt.height() - spec.height * InchPt) < 1.0 &&
+        const PaperSetup setup = TbPrintPage::buildPaperSetup(paperSize);
+        const auto checkPaper = [&setup](const PdfInfo &info) {
+            return std::abs(info.sizePt.width() - setup.width * InchPt) < 1.0 &&
+                   std::abs(info.sizePt.height() - setup.height * InchPt) < 1.0 &&
                    info.rotation == 0;
         };
         const auto checkPictures = [](const QString &pdf) {
