@@ -45,7 +45,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 #include <QTranslator>
