@@ -5,13 +5,18 @@
 // The text document of a caption. A caption's rich text comes from project files, which
 // come from outside: an image it names must not make the program read a local file (a
 // device or a pipe would hang or exhaust it). Only pictures carried in the text itself
-// (data URLs) and the program's own resources are loaded.
+// (data URLs) and the program's own resources are loaded. Text whose layout could grow
+// beyond any page is shown by its words alone: the toolkit's layout stops making progress
+// once a document is some millions of units tall, and the window would freeze.
 class TbCaptionDocument : public QTextDocument
 {
     Q_OBJECT
 
 public:
     explicit TbCaptionDocument(QObject *parent = nullptr);
+
+    // Sets the caption's rich text, or its plain text when the rich text is too tall.
+    void setCaptionHtml(const QString &html);
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;

@@ -167,7 +167,7 @@ void TextViewItem::setSize(int w, int h)
 void TextViewItem::setHtml(const QString &text)
 {
     html = text;
-    textItem->setHtml(text);
+    showHtml(text);
     setHAlign(hAlignMode);
     textItem->update();
 }
@@ -190,6 +190,12 @@ void TextViewItem::setLineLength(double units)
     fitText();
     setVAlign(vAlignMode);
     textItem->update();
+}
+
+void TextViewItem::showHtml(const QString &text)
+{
+    // The document was made in the constructor, and is only ever the caption's own.
+    static_cast<TbCaptionDocument *>(textItem->document())->setCaptionHtml(text);
 }
 
 QString TextViewItem::scaleFontSizes(const QString &text, double s)
@@ -338,7 +344,7 @@ void TextViewItem::loadFromModel()
     angle = model->rotate;
     shadow = model->enableShadow;
     html = model->content;
-    textItem->setHtml(html);
+    showHtml(html);
     textItem->update();
     rotateTo(angle);
     setShadow(model->enableShadow);

@@ -74,6 +74,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void showHtml(const QString &text);
     void reportBox();
     void fitText();
     void paintShadow(QPainter *painter);

@@ -219,7 +219,7 @@ void TextEdit::setItemHtml(const QString &html)
         // The import marks the document modified and reports the change: it is the
         // caption's own text, not an edit to send back.
         const QSignalBlocker quiet(editBox);
-        editBox->document()->setHtml(html);
+        static_cast<TbCaptionDocument *>(editBox->document())->setCaptionHtml(html);
         editBox->document()->setModified(false);
     }
     currentCharFormatChanged(editBox->currentCharFormat());

@@ -1,16 +1,22 @@
 // Caption rich text from a project file that blows a caption up (enormous fonts, pictures,
 // tables): the canvas shows it without the drop-shadow effect, which would first draw the
 // whole caption into one picture, and gives the shadow back once the text is sane again.
+// Text taller than the layout can finish (it stalls past 2^23 units) is shown as its words,
+// on the canvas and on paper.
 
 #include "FakeHost.h"
 #include "RdTextItm.h"
 #include "TamblePaper.h"
+#include "TbCaptionDocument.h"
 #include "TBPhotoEditScene.h"
 #include "TbPhotoEditView.h"
+#include "TBPhotoPrintScene.h"
 #include "TextViewItem.h"
 
+#include <QBuffer>
 #include <QGraphicsEffect>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -68,6 +74,100 @@ private slots:
         QVERIFY(effect->isEnabled());
         host.scene->setTextHtml(html);
         QCOMPARE(effect->isEnabled(), shadow);
+    }
+
+    void tallTextShownAsWords_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("asWords");
+        const QString picture = QStringLiteral("<img src=\"data:image/png;base64,iVBORw0KGgo=\" ");
+        QTest::newRow("greeting") << "<p style=\"font-size:28pt\"><b>Happy birthday</b></p>"
+                                  << false;
+        QTest::newRow("picture 100,000 square")
+            << picture + "width=\"100000\" height=\"100000\"><p>x</p>" << false;
+        QTest::newRow("picture 4000 wide, no height")
+            << QStringLiteral("<p>a<img src=\"data:image/png;base64,%1\" width=\"4000\">b</p>")
+                   .arg(QString::fromLatin1(pngBase64(QSize(40, 30))))
+            << false;
+        QTest::newRow("picture 10,100,000 high")
+            << picture + "height=\"10100000\"><p>x</p>" << true;
+        QTest::newRow("picture 10,100,000 wide, square by its own shape")
+            << QStringLiteral("<p>a<img src=\"data:image/png;base64,%1\" width=\"10100000\">b</p>")
+                   .arg(QString::fromLatin1(pngBase64(QSize(4, 4))))
+            << true;
+        QTest::newRow("bottom margin of 20,100,000")
+            << "<p style=\"margin-bottom:20100000px\">x</p><p>y</p>" << true;
+        QTest::newRow("line height of 20,100,000")
+            << "<p style=\"line-height:20100000px\">x</p><p>y</p>" << true;
+        QTest::newRow("9000 lines of 1000 pixels")
+            << "<p style=\"font-size:1000px\">" + QStringLiteral("x<br>").repeated(9000) + "</p>"
+            << true;
+        QTest::newRow("table cell padding of 20,100,000")
+            << "<table cellpadding=\"20100000\"><tr><td>x</td></tr></table>" << true;
+        QTest::newRow("the fuzzer's find") << fuzzFind() << true;
+    }
+    void tallTextShownAsWords()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, asWords);
+        FakeHost host;
+        auto *caption = new RdTextItm(host.doc.paper);
+        caption->posInPrintPaper = PaperPos{0.1, 0.4, 0.6, 0.2, {}};
+        caption->content = html;
+        host.doc.paper->addTextItem(caption);
+
+        // What the caption should show: the rich text as the toolkit imports it, or the
+        // words of it in the caption's default font.
+        TbCaptionDocument rich;
+        rich.setHtml(html);
+        TbCaptionDocument words;
+        words.setPlainText(rich.toPlainText());
+
+        TbPhotoEditView view(&host, nullptr);
+        view.resize(800, 600);
+        TextViewItem *item = caption->viewItem;
+        QVERIFY(item);
+        QTextDocument *shown = item->textItem->document();
+        words.setDefaultFont(shown->defaultFont());
+        rich.setDefaultFont(shown->defaultFont());
+        QCOMPARE(shown->toHtml(), (asWords ? words : rich).toHtml());
+        QVERIFY(shown->size().height() < 1 << 23);
+        QVERIFY(!view.grab().isNull());
+        // The model keeps what the file said: only the showing is bounded.
+        QCOMPARE(caption->content, html);
+
+        TBPhotoPrintScene print(QRectF(0, 0, 210, 297), &host, nullptr);
+        print.composePaper();
+        TextViewItem *printed = nullptr;
+        for (QGraphicsItem *i : print.items()) {
+            if ((printed = dynamic_cast<TextViewItem *>(i)))
+                break;
+        }
+        QVERIFY(printed);
+        QCOMPARE(printed->textItem->document()->toPlainText(), shown->toPlainText());
+        QVERIFY(printed->textItem->document()->size().height() < 1 << 23);
+    }
+
+private:
+    static QByteArray pngBase64(const QSize &size)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png.toBase64();
+    }
+
+    // A caption the fuzzer found to freeze the window: an unclosed picture of 10,100,000
+    // units followed by a table and nested lists.
+    static QString fuzzFind()
+    {
+        return QString::fromUtf8(
+            "<img src=\"dgta:image/png;base64,iVBORw0KGgo=\" width=\"10100000\" hei3</td></tr"
+            "<tabln=2>2</td?\xb3</tr><tr><td>3</td></tr></table><ul><li>x<ol><li>y</li></ol>"
+            "</></ul>></ght=\"100000\">");
     }
 };
 

@@ -266,6 +266,9 @@ private slots:
                "name=\"qrichtext\" content=\"1\" /></head><body style=\" font-size:22pt;\"><p>"
                "Two</p><p>lines</p></body></html>"
             << false << "Two\nlines";
+        // Rich text that no layout could finish is shown as its words.
+        QTest::newRow("taller than any page")
+            << "<p style=\"margin-bottom:20100000px\">x</p><p><b>y</b></p>" << false << "x\ny";
     }
     void loadingSendsNothing()
     {
