@@ -149,7 +149,10 @@ void TextViewItem::fitText()
     const double s = textScale > 0.0 && std::isfinite(textScale) ? textScale : 1.0;
     textItem->setScale(s);
     const bool fixed = lineLength > 0.0 && std::isfinite(lineLength);
-    textItem->setTextWidth(fixed ? lineLength : contentRect.width() / s);
+    const double width = fixed ? lineLength : contentRect.width() / s;
+    // Setting the width lays the whole text out again even when it is the same width.
+    if (textItem->textWidth() != width)
+        textItem->setTextWidth(width);
 }
 
 void TextViewItem::setSize(int w, int h)
@@ -290,8 +293,11 @@ void TextViewItem::setHAlign(int mode)
     }
     QTextDocument *doc = textItem->document();
     QTextOption option = doc->defaultTextOption();
-    option.setAlignment(alignment);
-    doc->setDefaultTextOption(option);
+    // As with the width: a new option lays the whole text out again.
+    if (option.alignment() != alignment) {
+        option.setAlignment(alignment);
+        doc->setDefaultTextOption(option);
+    }
     textItem->update();
 }
 
@@ -343,8 +349,12 @@ void TextViewItem::loadFromModel()
         return;
     angle = model->rotate;
     shadow = model->enableShadow;
-    html = model->content;
-    showHtml(html);
+    // The scene asks again at every resize; importing and laying out the same text anew
+    // each time made resizing the window slow with large captions.
+    if (html != model->content || textItem->document()->isEmpty()) {
+        html = model->content;
+        showHtml(html);
+    }
     textItem->update();
     rotateTo(angle);
     setShadow(model->enableShadow);
