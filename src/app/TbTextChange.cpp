@@ -38,11 +38,9 @@ TbTextChange::TbTextChange(const QString &before, const QString &after)
 
 QString TbTextChange::plainText(const QString &html)
 {
-    // The caption's own kind of document: the text comes from project files, and pictures
-    // it names are not to be read.
-    TbCaptionDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
+    // Read the way the caption reads it: the text comes from project files, pictures it
+    // names are not to be read, and markup beyond the caption's limits is not parsed.
+    return TbCaptionDocument::captionWords(html);
 }
 
 bool TbTextChange::continuesWith(const TbTextChange &next) const

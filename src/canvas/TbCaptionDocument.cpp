@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -23,6 +24,10 @@ constexpr double UnitsPerPoint = 192.0 / 72.0;
 // A line's height as a multiple of its font's size: ascent, descent and leading together
 // stay well inside it for every font the program ships or the system offers.
 constexpr double LineFactor = 2.0;
+// Far more tags and tables than a caption has, and few enough to read and lay out in a
+// blink.
+constexpr int MaxTags = 2000;
+constexpr int MaxTables = 8;
 
 double nonNegative(double v)
 {
@@ -115,13 +120,17 @@ double frameBound(const QTextFrame *frame)
     if (const auto *table = qobject_cast<const QTextTable *>(frame)) {
         const QTextTableFormat tableFormat = table->format();
         height += (table->rows() + 1) * nonNegative(tableFormat.cellSpacing());
-        for (int r = 0; r < table->rows(); ++r) {
-            for (int c = 0; c < table->columns(); ++c) {
-                const QTextTableCellFormat cell = table->cellAt(r, c).format().toTableCellFormat();
-                height += 2 * nonNegative(tableFormat.cellPadding()) +
-                          nonNegative(cell.topPadding()) + nonNegative(cell.bottomPadding()) +
-                          nonNegative(cell.topBorder()) + nonNegative(cell.bottomBorder());
-            }
+        // Cell by cell through the table's text, not its grid: spans make a grid of up to
+        // 20,480 columns from one cell.
+        const double cellPadding = 2 * nonNegative(tableFormat.cellPadding());
+        const QTextDocument *doc = frame->document();
+        for (QTextBlock block = doc->findBlock(table->firstPosition());
+             block.isValid() && block.position() < table->lastPosition(); block = block.next()) {
+            const QTextTableCellFormat cell =
+                table->cellAt(block.position()).format().toTableCellFormat();
+            height += cellPadding + nonNegative(cell.topPadding()) +
+                      nonNegative(cell.bottomPadding()) + nonNegative(cell.topBorder()) +
+                      nonNegative(cell.bottomBorder());
         }
     }
     const QList<QTextFrame *> children = frame->childFrames();
@@ -138,6 +147,76 @@ double documentBound(QTextDocument &doc)
     return height;
 }
 
+struct Markup
+{
+    int tags = 0;
+    int tables = 0;
+};
+
+// Counts the tags the rich-text reader may open, from the text alone: every "<" that does
+// not start a closing tag, so that nothing the reader would open is missed.
+Markup countMarkup(const QString &html)
+{
+    Markup markup;
+    const qsizetype n = html.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (html.at(i) != u'<')
+            continue;
+        qsizetype j = i + 1;
+        while (j < n && html.at(j).isSpace())
+            ++j;
+        if (j < n && html.at(j) == u'/')
+            continue;
+        ++markup.tags;
+        if (QStringView(html).mid(j, 5).compare(u"table", Qt::CaseInsensitive) == 0)
+            ++markup.tables;
+    }
+    return markup;
+}
+
+QString withoutTags(const QString &html)
+{
+    QString text;
+    text.reserve(html.size());
+    qsizetype from = 0;
+    while (from < html.size()) {
+        const qsizetype open = html.indexOf(u'<', from);
+        if (open < 0) {
+            text += QStringView(html).mid(from);
+            break;
+        }
+        text += QStringView(html).mid(from, open - from);
+        text += u' ';
+        const qsizetype close = html.indexOf(u'>', open);
+        from = close < 0 ? html.size() : close + 1;
+    }
+    return text;
+}
+
+// The rich text as a document nobody lays out, or null when it has more tags than the
+// reader takes in: its time grows with the square of how deeply tags nest (20,000 take
+// seconds), and laying out a table inside a table doubles the time with every level.
+std::unique_ptr<TbCaptionDocument> imported(const QString &html, const QFont &font)
+{
+    const Markup markup = countMarkup(html);
+    if (markup.tags > MaxTags || markup.tables > MaxTables)
+        return nullptr;
+    auto doc = std::make_unique<TbCaptionDocument>();
+    doc->setDefaultFont(font);
+    doc->setHtml(html);
+    return doc;
+}
+
+QString wordsOf(const QString &html, const QFont &font)
+{
+    if (const auto doc = imported(html, font))
+        return doc->toPlainText();
+    // Only text and character references are left for the reader.
+    TbCaptionDocument doc;
+    doc.setHtml(withoutTags(html));
+    return doc.toPlainText().simplified();
+}
+
 } // namespace
 
 TbCaptionDocument::TbCaptionDocument(QObject *parent)
@@ -146,21 +225,25 @@ TbCaptionDocument::TbCaptionDocument(QObject *parent)
 
 void TbCaptionDocument::setCaptionHtml(const QString &html)
 {
-    // A document of its own that nobody lays out: the estimate must not pay for the
-    // layout it is there to guard.
-    TbCaptionDocument scratch;
-    scratch.setDefaultFont(defaultFont());
-    scratch.setHtml(html);
-    if (documentBound(scratch) <= MaxCaptionHeight) {
+    // The estimate is made on a document of its own that nobody lays out: it must not pay
+    // for the layout it is there to guard.
+    const auto doc = imported(html, defaultFont());
+    if (doc && documentBound(*doc) <= MaxCaptionHeight) {
         setHtml(html);
         return;
     }
     // The words alone, as many as fit in the default font.
-    const QString words = scratch.toPlainText();
-    QTextCharFormat plain;
-    const double line = fontHeight(plain, defaultFont());
+    // Pictures would stand as object marks among the words.
+    QString words = doc ? doc->toPlainText() : wordsOf(html, defaultFont());
+    words.remove(QChar::ObjectReplacementCharacter);
+    const double line = fontHeight(QTextCharFormat(), defaultFont());
     const qsizetype room = line > 0.0 ? qsizetype(MaxCaptionHeight / line) - 1 : 0;
     setPlainText(words.left(std::max<qsizetype>(0, room)));
+}
+
+QString TbCaptionDocument::captionWords(const QString &html)
+{
+    return wordsOf(html, QFont());
 }
 
 QVariant TbCaptionDocument::loadResource(int type, const QUrl &name)

@@ -76,61 +76,84 @@ private slots:
         QCOMPARE(effect->isEnabled(), shadow);
     }
 
-    void tallTextShownAsWords_data()
+    void oversizedTextShownAsWords_data()
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<bool>("asWords");
+        // The words expected, when the row names them.
+        QTest::addColumn<QString>("words");
         const QString picture = QStringLiteral("<img src=\"data:image/png;base64,iVBORw0KGgo=\" ");
+        const auto nested = [](const QString &open, const QString &close, int depth) {
+            return open.repeated(depth) + QStringLiteral("Hallo") + close.repeated(depth);
+        };
         QTest::newRow("greeting") << "<p style=\"font-size:28pt\"><b>Happy birthday</b></p>"
-                                  << false;
+                                  << false << QString();
         QTest::newRow("picture 100,000 square")
-            << picture + "width=\"100000\" height=\"100000\"><p>x</p>" << false;
+            << picture + "width=\"100000\" height=\"100000\"><p>x</p>" << false << QString();
         QTest::newRow("picture 4000 wide, no height")
             << QStringLiteral("<p>a<img src=\"data:image/png;base64,%1\" width=\"4000\">b</p>")
                    .arg(QString::fromLatin1(pngBase64(QSize(40, 30))))
-            << false;
+            << false << QString();
+        QTest::newRow("tables three deep") << nested(QStringLiteral("<table border=1><tr><td>"),
+                                                     QStringLiteral("</td></tr></table>"), 3)
+                                           << false << QString();
         QTest::newRow("picture 10,100,000 high")
-            << picture + "height=\"10100000\"><p>x</p>" << true;
+            << picture + "height=\"10100000\"><p>x</p>" << true << "\nx";
         QTest::newRow("picture 10,100,000 wide, square by its own shape")
             << QStringLiteral("<p>a<img src=\"data:image/png;base64,%1\" width=\"10100000\">b</p>")
                    .arg(QString::fromLatin1(pngBase64(QSize(4, 4))))
-            << true;
+            << true << "ab";
         QTest::newRow("bottom margin of 20,100,000")
-            << "<p style=\"margin-bottom:20100000px\">x</p><p>y</p>" << true;
+            << "<p style=\"margin-bottom:20100000px\">x</p><p>y</p>" << true << "x\ny";
         QTest::newRow("line height of 20,100,000")
-            << "<p style=\"line-height:20100000px\">x</p><p>y</p>" << true;
-        QTest::newRow("9000 lines of 1000 pixels")
-            << "<p style=\"font-size:1000px\">" + QStringLiteral("x<br>").repeated(9000) + "</p>"
-            << true;
+            << "<p style=\"line-height:20100000px\">x</p><p>y</p>" << true << "x\ny";
+        QTest::newRow("1200 lines of 8000 pixels")
+            << "<p style=\"font-size:8000px\">" + QStringLiteral("x<br>").repeated(1200) + "</p>"
+            << true << QStringLiteral("x\n").repeated(1200);
         QTest::newRow("table cell padding of 20,100,000")
-            << "<table cellpadding=\"20100000\"><tr><td>x</td></tr></table>" << true;
-        QTest::newRow("the fuzzer's find") << fuzzFind() << true;
+            << "<table cellpadding=\"20100000\"><tr><td>x</td></tr></table>" << true << "\nx\n";
+        // The reader's time grows with the square of the depth; each table level doubles
+        // the layout's.
+        QTest::newRow("20,000 nested spans")
+            << nested(QStringLiteral("<span style=\"color:#c00\">"), QStringLiteral("</span>"),
+                      20000)
+            << true << "Hallo";
+        QTest::newRow("20,000 nested blocks, spaced tags")
+            << nested(QStringLiteral("< div style=\"margin:1px\">"), QStringLiteral("</div>"),
+                      20000)
+            << true << "Hallo";
+        QTest::newRow("25 nested tables")
+            << nested(QStringLiteral("<TABLE><tr><td>"), QStringLiteral("</td></tr></table>"), 25)
+            << true << "Hallo";
+        QTest::newRow("the fuzzer's find") << fuzzFind() << true << QString();
     }
-    void tallTextShownAsWords()
+    void oversizedTextShownAsWords()
     {
         QFETCH(QString, html);
         QFETCH(bool, asWords);
+        QFETCH(QString, words);
         FakeHost host;
         auto *caption = new RdTextItm(host.doc.paper);
         caption->posInPrintPaper = PaperPos{0.1, 0.4, 0.6, 0.2, {}};
         caption->content = html;
         host.doc.paper->addTextItem(caption);
 
-        // What the caption should show: the rich text as the toolkit imports it, or the
-        // words of it in the caption's default font.
-        TbCaptionDocument rich;
-        rich.setHtml(html);
-        TbCaptionDocument words;
-        words.setPlainText(rich.toPlainText());
-
         TbPhotoEditView view(&host, nullptr);
         view.resize(800, 600);
         TextViewItem *item = caption->viewItem;
         QVERIFY(item);
         QTextDocument *shown = item->textItem->document();
-        words.setDefaultFont(shown->defaultFont());
-        rich.setDefaultFont(shown->defaultFont());
-        QCOMPARE(shown->toHtml(), (asWords ? words : rich).toHtml());
+        // Rich text shows as the toolkit reads it; words show as plain text in the
+        // caption's default font.
+        TbCaptionDocument expected;
+        expected.setDefaultFont(shown->defaultFont());
+        if (asWords)
+            expected.setPlainText(shown->toPlainText());
+        else
+            expected.setHtml(html);
+        QCOMPARE(shown->toHtml(), expected.toHtml());
+        if (!words.isNull())
+            QCOMPARE(shown->toPlainText(), words);
         QVERIFY(shown->size().height() < 1 << 23);
         QVERIFY(!view.grab().isNull());
         // The model keeps what the file said: only the showing is bounded.

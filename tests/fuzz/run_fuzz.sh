@@ -4,8 +4,11 @@
 # made in code and the committed ones in tests/fuzz/<target>/seeds) and fuzzes for a while.
 # A failing input is left under <build>/<target>/artifacts: add it to the target's seeds/
 # with the fix, so that every later run replays it.
+# --no-sanitizers configures a new build folder without the sanitizers, for hunting hangs:
+# AddressSanitizer makes code that allocates much (text layout) many times slower, so an
+# input that takes over a second there may take milliseconds in the program.
 #
-# Usage: run_fuzz.sh [--build-dir DIR] [--build-only | --no-build]
+# Usage: run_fuzz.sh [--build-dir DIR] [--build-only | --no-build] [--no-sanitizers]
 #                    [--target NAME] [--seconds N] [--timeout S] [--jobs N]
 # Exit status 77 (a skip for CTest) when clang-14 is not installed.
 set -euo pipefail
@@ -21,6 +24,7 @@ timeout=5
 build_step=yes
 run_step=yes
 jobs=1
+sanitizers=ON
 
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -31,7 +35,8 @@ while [ $# -gt 0 ]; do
         --seconds) seconds="$2"; shift 2 ;;
         --timeout) timeout="$2"; shift 2 ;;
         --jobs) jobs="$2"; shift 2 ;;
-        *) sed -n '9,10p' "$0" >&2; exit 2 ;;
+        --no-sanitizers) sanitizers=OFF; shift ;;
+        *) sed -n '12,13p' "$0" >&2; exit 2 ;;
     esac
 done
 
@@ -46,7 +51,8 @@ if [ "$build_step" = yes ]; then
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
     if [ ! -f "$build/CMakeCache.txt" ]; then
         cmake -S "$here" -B "$build" "${generator[@]}" \
-            -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+            -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DTAMBLE_FUZZ_SANITIZERS="$sanitizers" >/dev/null
     fi
     cmake --build "$build" --parallel "$(nproc)"
 fi
