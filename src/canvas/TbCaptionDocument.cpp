@@ -1,8 +1,6 @@
 #include "TbCaptionDocument.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -66,18 +64,8 @@ double lineHeight(const QTextBlockFormat &block, double fontLine)
 
 QSizeF naturalSize(QTextDocument &doc, const QString &name)
 {
-    const QVariant data = doc.resource(QTextDocument::ImageResource, QUrl(name));
-    if (data.userType() == QMetaType::QImage)
-        return data.value<QImage>().size();
-    if (data.userType() == QMetaType::QPixmap)
-        return data.value<QPixmap>().size();
-    if (data.userType() != QMetaType::QByteArray)
-        return {};
-    QByteArray bytes = data.toByteArray();
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    return size.isValid() ? QSizeF(size) : QSizeF(reader.read().size());
+    // The caption's documents answer every picture with an image (see loadResource).
+    return doc.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size();
 }
 
 double imageHeight(QTextDocument &doc, const QTextImageFormat &image)
@@ -249,16 +237,28 @@ QString TbCaptionDocument::captionWords(const QString &html)
 QVariant TbCaptionDocument::loadResource(int type, const QUrl &name)
 {
     const QString scheme = name.scheme();
-    if (scheme.compare(QLatin1String("data"), Qt::CaseInsensitive) == 0 ||
-        scheme.compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0) {
-        return QTextDocument::loadResource(type, name);
+    const bool carried = scheme.compare(QLatin1String("data"), Qt::CaseInsensitive) == 0 ||
+                         scheme.compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0;
+    if (type != ImageResource)
+        return carried ? QTextDocument::loadResource(type, name) : QVariant(QStringLiteral(""));
+    // Always a picture: for an image that cannot be had, the toolkit would otherwise try
+    // its name as a file path itself, a damaged data URL included.
+    QImage image;
+    if (carried) {
+        const QVariant loaded = QTextDocument::loadResource(type, name);
+        if (loaded.userType() == QMetaType::QImage)
+            image = loaded.value<QImage>();
+        else if (loaded.userType() == QMetaType::QPixmap)
+            image = loaded.value<QPixmap>().toImage();
+        else if (loaded.userType() == QMetaType::QByteArray)
+            image.loadFromData(loaded.toByteArray());
     }
-    // An answer that is not empty: for an image the toolkit would otherwise try the name
-    // as a file path itself.
-    if (type == ImageResource) {
-        QImage nothing(1, 1, QImage::Format_ARGB32_Premultiplied);
-        nothing.fill(Qt::transparent);
-        return nothing;
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
     }
-    return QStringLiteral("");
+    // The toolkit kept what it read (undecodable bytes too) and would answer with that
+    // next time; the document's own resources come first.
+    addResource(type, name, image);
+    return image;
 }

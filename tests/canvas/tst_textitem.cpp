@@ -7,11 +7,13 @@
 #include "TextViewItem.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -443,6 +445,8 @@ private slots:
         QTest::newRow("absolute path") << "path" << false;
         QTest::newRow("file URL") << "file" << false;
         QTest::newRow("endless device") << "device" << false;
+        // The toolkit tries the name of a picture it cannot decode as a file path.
+        QTest::newRow("damaged data URL naming a file here") << "damaged" << false;
         QTest::newRow("picture carried in the text") << "data" << true;
     }
     void captionImagesNeverReadLocalFiles()
@@ -466,6 +470,14 @@ private slots:
             src = QUrl::fromLocalFile(path).toString();
         else if (kind == QLatin1String("device"))
             src = QStringLiteral("/dev/zero");
+        const QString here = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(here); });
+        if (kind == QLatin1String("damaged")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data:x")));
+            QVERIFY(red.save(dir.filePath(QStringLiteral("data:x/red.png"))));
+            QVERIFY(QDir::setCurrent(dir.path()));
+            src = QStringLiteral("data:x/red.png");
+        }
 
         FakeHost host;
         TextViewItem item(false, &host);
