@@ -22,10 +22,10 @@ constexpr double UnitsPerPoint = 192.0 / 72.0;
 // A line's height as a multiple of its font's size: ascent, descent and leading together
 // stay well inside it for every font the program ships or the system offers.
 constexpr double LineFactor = 2.0;
-// Far more tags and tables than a caption has, and few enough to read and lay out in a
-// blink.
-constexpr int MaxTags = 2000;
-constexpr int MaxTables = 8;
+// Far more tags than a caption has, and few enough to read in a blink.
+constexpr qsizetype MaxTags = 2000;
+// Tables in tables in tables: a caption has none, and four levels lay out in a blink.
+constexpr int MaxTableNesting = 4;
 
 double nonNegative(double v)
 {
@@ -135,17 +135,11 @@ double documentBound(QTextDocument &doc)
     return height;
 }
 
-struct Markup
-{
-    int tags = 0;
-    int tables = 0;
-};
-
 // Counts the tags the rich-text reader may open, from the text alone: every "<" that does
 // not start a closing tag, so that nothing the reader would open is missed.
-Markup countMarkup(const QString &html)
+qsizetype countTags(const QString &html)
 {
-    Markup markup;
+    qsizetype tags = 0;
     const qsizetype n = html.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (html.at(i) != u'<')
@@ -153,13 +147,22 @@ Markup countMarkup(const QString &html)
         qsizetype j = i + 1;
         while (j < n && html.at(j).isSpace())
             ++j;
-        if (j < n && html.at(j) == u'/')
-            continue;
-        ++markup.tags;
-        if (QStringView(html).mid(j, 5).compare(u"table", Qt::CaseInsensitive) == 0)
-            ++markup.tables;
+        if (j >= n || html.at(j) != u'/')
+            ++tags;
     }
-    return markup;
+    return tags;
+}
+
+// Whether frames (tables, which the reader also makes from bare cells) nest more than
+// `levels` deep below `frame`.
+bool nestsDeeper(const QTextFrame *frame, int levels)
+{
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (const QTextFrame *child : children) {
+        if (levels == 0 || nestsDeeper(child, levels - 1))
+            return true;
+    }
+    return false;
 }
 
 QString withoutTags(const QString &html)
@@ -182,17 +185,23 @@ QString withoutTags(const QString &html)
 }
 
 // The rich text as a document nobody lays out, or null when it has more tags than the
-// reader takes in: its time grows with the square of how deeply tags nest (20,000 take
-// seconds), and laying out a table inside a table doubles the time with every level.
+// reader takes in quickly: its time grows with the square of how deeply tags nest (20,000
+// take seconds).
 std::unique_ptr<TbCaptionDocument> imported(const QString &html, const QFont &font)
 {
-    const Markup markup = countMarkup(html);
-    if (markup.tags > MaxTags || markup.tables > MaxTables)
+    if (countTags(html) > MaxTags)
         return nullptr;
     auto doc = std::make_unique<TbCaptionDocument>();
     doc->setDefaultFont(font);
     doc->setHtml(html);
     return doc;
+}
+
+// Whether the layout of an imported text ends in good time and within bounds. Laying out a
+// table inside a table doubles the time with every level.
+bool laysOutSafely(QTextDocument &doc)
+{
+    return !nestsDeeper(doc.rootFrame(), MaxTableNesting) && documentBound(doc) <= MaxCaptionHeight;
 }
 
 QString wordsOf(const QString &html, const QFont &font)
@@ -213,15 +222,15 @@ TbCaptionDocument::TbCaptionDocument(QObject *parent)
 
 void TbCaptionDocument::setCaptionHtml(const QString &html)
 {
-    // The estimate is made on a document of its own that nobody lays out: it must not pay
-    // for the layout it is there to guard.
+    // The checks are made on a document of its own that nobody lays out: they must not
+    // pay for the layout they are there to guard.
     const auto doc = imported(html, defaultFont());
-    if (doc && documentBound(*doc) <= MaxCaptionHeight) {
+    if (doc && laysOutSafely(*doc)) {
         setHtml(html);
         return;
     }
-    // The words alone, as many as fit in the default font.
-    // Pictures would stand as object marks among the words.
+    // The words alone, as many as fit in the default font. Pictures would stand as object
+    // marks among them.
     QString words = doc ? doc->toPlainText() : wordsOf(html, defaultFont());
     words.remove(QChar::ObjectReplacementCharacter);
     const double line = fontHeight(QTextCharFormat(), defaultFont());

@@ -124,7 +124,11 @@ private slots:
             << true << "Hallo";
         QTest::newRow("25 nested tables")
             << nested(QStringLiteral("<TABLE><tr><td>"), QStringLiteral("</td></tr></table>"), 25)
-            << true << "Hallo";
+            << true << QString(25, u'\n') + "Hallo" + QString(25, u'\n');
+        // The reader makes tables of bare cells too, each inside the last here.
+        QTest::newRow("cells closed by stray row ends, 20 deep")
+            << nested(QStringLiteral("<td></tr>"), QString(), 20) << true
+            << QString(20, u'\n') + "Hallo" + QString(20, u'\n');
         QTest::newRow("the fuzzer's find") << fuzzFind() << true << QString();
     }
     void oversizedTextShownAsWords()
