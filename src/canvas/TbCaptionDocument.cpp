@@ -26,6 +26,8 @@ constexpr double LineFactor = 2.0;
 constexpr qsizetype MaxTags = 2000;
 // Tables in tables in tables: a caption has none, and four levels lay out in a blink.
 constexpr int MaxTableNesting = 4;
+// Table cells in all, spans included: a few dozen make a big caption.
+constexpr qint64 MaxTableCells = 2000;
 
 double nonNegative(double v)
 {
@@ -184,6 +186,19 @@ QString withoutTags(const QString &html)
     return text;
 }
 
+// The cells of all tables below `frame`, spanned ones counted as the grid has them: the
+// layout's time grows with the grid, and one cell may span 20,480 columns.
+qint64 gridCells(const QTextFrame *frame)
+{
+    qint64 cells = 0;
+    if (const auto *table = qobject_cast<const QTextTable *>(frame))
+        cells = qint64(table->rows()) * table->columns();
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (const QTextFrame *child : children)
+        cells += gridCells(child);
+    return cells;
+}
+
 // The rich text as a document nobody lays out, or null when it has more tags than the
 // reader takes in quickly: its time grows with the square of how deeply tags nest (20,000
 // take seconds).
@@ -201,7 +216,8 @@ std::unique_ptr<TbCaptionDocument> imported(const QString &html, const QFont &fo
 // table inside a table doubles the time with every level.
 bool laysOutSafely(QTextDocument &doc)
 {
-    return !nestsDeeper(doc.rootFrame(), MaxTableNesting) && documentBound(doc) <= MaxCaptionHeight;
+    return !nestsDeeper(doc.rootFrame(), MaxTableNesting) &&
+           gridCells(doc.rootFrame()) <= MaxTableCells && documentBound(doc) <= MaxCaptionHeight;
 }
 
 QString wordsOf(const QString &html, const QFont &font)

@@ -129,6 +129,9 @@ private slots:
         QTest::newRow("cells closed by stray row ends, 20 deep")
             << nested(QStringLiteral("<td></tr>"), QString(), 20) << true
             << QString(20, u'\n') + "Hallo" + QString(20, u'\n');
+        QTest::newRow("a cell spanning 100,000 columns, two rows")
+            << "<table><tr><td colspan=\"100000\">x</td></tr><tr><td>y</td></tr></table>" << true
+            << QString();
         QTest::newRow("the fuzzer's find") << fuzzFind() << true << QString();
     }
     void oversizedTextShownAsWords()
