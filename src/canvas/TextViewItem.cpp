@@ -351,7 +351,7 @@ void TextViewItem::loadFromModel()
     shadow = model->enableShadow;
     // The scene asks again at every resize; importing and laying out the same text anew
     // each time made resizing the window slow with large captions.
-    if (html != model->content || textItem->document()->isEmpty()) {
+    if (html != model->content) {
         html = model->content;
         showHtml(html);
     }

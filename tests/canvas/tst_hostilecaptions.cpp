@@ -50,11 +50,7 @@ private slots:
         QFETCH(QString, html);
         QFETCH(bool, shadow);
         FakeHost host;
-        auto *caption = new RdTextItm(host.doc.paper);
-        caption->posInPrintPaper = PaperPos{0.1, 0.4, 0.6, 0.2, {}};
-        caption->content = html;
-        caption->enableShadow = true;
-        host.doc.paper->addTextItem(caption);
+        RdTextItm *caption = addCaption(host, html);
 
         // The caption as a design that is opened shows it, and as the editor then sets it.
         TbPhotoEditView view(&host, nullptr);
@@ -140,10 +136,7 @@ private slots:
         QFETCH(bool, asWords);
         QFETCH(QString, words);
         FakeHost host;
-        auto *caption = new RdTextItm(host.doc.paper);
-        caption->posInPrintPaper = PaperPos{0.1, 0.4, 0.6, 0.2, {}};
-        caption->content = html;
-        host.doc.paper->addTextItem(caption);
+        RdTextItm *caption = addCaption(host, html);
 
         TbPhotoEditView view(&host, nullptr);
         view.resize(800, 600);
@@ -179,6 +172,18 @@ private slots:
     }
 
 private:
+    // A caption with its shadow across the middle of the host's paper, as a design file
+    // gives it.
+    static RdTextItm *addCaption(FakeHost &host, const QString &html)
+    {
+        auto *caption = new RdTextItm(host.doc.paper);
+        caption->posInPrintPaper = PaperPos{0.1, 0.4, 0.6, 0.2, {}};
+        caption->content = html;
+        caption->enableShadow = true;
+        host.doc.paper->addTextItem(caption);
+        return caption;
+    }
+
     static QByteArray pngBase64(const QSize &size)
     {
         QImage image(size, QImage::Format_ARGB32);
