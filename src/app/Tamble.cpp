@@ -17,6 +17,7 @@
 #include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
 #include "TbMessages.h"
+#include "TbOpenProgress.h"
 #include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TbPhotoEditView.h"
@@ -515,7 +516,8 @@ bool Tamble::openProject(const QString &path, QString *why)
     // The file is checked and unpacked aside first: one that is not a project leaves the
     // design and its folder as they were, and a project file kept in the project folder
     // is not lost by the emptying below.
-    TbProjectOpener opener(this);
+    TbProjectOpener opener;
+    TbOpenProgress progress(&opener, this);
     if (!opener.unpack(path))
         return fail(opener.reason());
     const QString unpacked = opener.folder();

@@ -10,11 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWidget>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,8 +41,8 @@ bool regularFile(const QString &path, qint64 &size, bool &single)
 
 } // namespace
 
-TbProjectOpener::TbProjectOpener(QWidget *window)
-    : window(window)
+TbProjectOpener::TbProjectOpener(QObject *parent)
+    : QObject(parent)
 {
     // Quitting while a project opens stops the archiver instead of waiting for it.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -53,7 +51,7 @@ TbProjectOpener::TbProjectOpener(QWidget *window)
 
 TbProjectOpener::~TbProjectOpener()
 {
-    delete dialog.data();
+    hideProgress();
 }
 
 QString TbProjectOpener::folder() const
@@ -73,7 +71,7 @@ bool TbProjectOpener::fail(const QString &reason)
     why = reason;
     names.clear();
     staging.reset();
-    delete dialog.data();
+    hideProgress();
     return false;
 }
 
@@ -116,7 +114,7 @@ bool TbProjectOpener::unpack(const QString &projectFile)
     QFile::remove(staging->filePath(NameListName));
     for (const TbArchiveListing::File &f : listing.files())
         names << f.fileName;
-    delete dialog.data();
+    hideProgress();
     return true;
 }
 
@@ -176,8 +174,8 @@ bool TbProjectOpener::copyIn(const QString &projectFile, const QString &copy)
         if (out.write(chunk) != chunk.size())
             return fail(tr("There is not enough room on the disk to open the project file."));
         advance(done);
-        QCoreApplication::processEvents(dialog ? QEventLoop::AllEvents
-                                               : QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(showing ? QEventLoop::AllEvents
+                                                : QEventLoop::ExcludeUserInputEvents);
         if (cancelled || timedOut())
             return fail(stopReason());
     }
@@ -332,11 +330,11 @@ bool TbProjectOpener::runArchiver(QProcess &process, const std::function<bool()>
 
 void TbProjectOpener::wait(QEventLoop &loop)
 {
-    if (!dialog && clock.elapsed() >= BlinkMs)
-        showDialog();
-    // Until the dialog shows, clicks and keys wait: the window must not start another
+    if (!showing && clock.elapsed() >= BlinkMs)
+        showProgress();
+    // Until the progress shows, clicks and keys wait: the window must not start another
     // action on a design that is being replaced.
-    loop.exec(dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    loop.exec(showing ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void TbProjectOpener::beginStep(Step next, qint64 total)
@@ -361,32 +359,38 @@ QString TbProjectOpener::stepLabel() const
 
 void TbProjectOpener::showStep()
 {
-    if (!dialog)
-        return;
-    dialog->setLabelText(stepLabel());
-    // A step of unknown length shows a busy bar.
-    dialog->setRange(0, stepTotal > 0 ? 100 : 0);
-    dialog->setValue(0);
+    if (showing)
+        emit stepShown(stepLabel(), stepTotal > 0);
 }
 
 void TbProjectOpener::advance(qint64 done)
 {
-    if (!dialog && clock.elapsed() >= BlinkMs)
-        showDialog();
-    if (dialog && stepTotal > 0)
-        dialog->setValue(int(std::min<qint64>(100, done * 100 / stepTotal)));
+    if (!showing && clock.elapsed() >= BlinkMs)
+        showProgress();
+    if (showing && stepTotal > 0)
+        emit progressed(int(std::min<qint64>(100, done * 100 / stepTotal)));
 }
 
-void TbProjectOpener::showDialog()
+void TbProjectOpener::showProgress()
 {
-    dialog = new QProgressDialog(window);
-    dialog->setWindowTitle(tr("Open the project file"));
-    dialog->setCancelButtonText(tr("Cancel"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    dialog->setMinimumDuration(0);
-    connect(dialog, &QProgressDialog::canceled, this, &TbProjectOpener::cancel);
-    showStep();
-    dialog->show();
+    showing = true;
+    emit progressShown(stepLabel(), stepTotal > 0);
+}
+
+void TbProjectOpener::hideProgress()
+{
+    if (!showing)
+        return;
+    showing = false;
+    emit progressHidden();
+}
+
+QString TbProjectOpener::progressTitle()
+{
+    return tr("Open the project file");
+}
+
+QString TbProjectOpener::cancelText()
+{
+    return tr("Cancel");
 }

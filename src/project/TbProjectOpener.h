@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -11,16 +10,15 @@
 
 class QEventLoop;
 class QProcess;
-class QProgressDialog;
 class QTemporaryDir;
-class QWidget;
 class TbArchiveListing;
 
 // Unpacks a project file for the main window, aside in a staging folder beside the project
 // folder, without trusting it: only a regular file of bounded size is read, the archiver's
 // listing is checked against limits before anything is unpacked, the archiver is stopped
 // as soon as it passes them, and every failure removes the staging folder. The archiver
-// runs while the window keeps drawing; after a blink a progress dialog with Cancel shows.
+// runs while the window keeps drawing; after a blink the opener reports its progress, which
+// the window shows with a way to cancel().
 class TbProjectOpener : public QObject
 {
     Q_OBJECT
@@ -30,11 +28,10 @@ public:
     static constexpr qint64 MaxFileBytes = qint64(2) << 30;
     // Opening takes longer than this only when something is wrong.
     static constexpr int DefaultTimeLimitMs = 10 * 60 * 1000;
-    // Shorter runs show no dialog.
+    // Shorter runs show no progress.
     static constexpr int BlinkMs = 400;
 
-    // The progress dialog is window-modal to `window`; none without one.
-    explicit TbProjectOpener(QWidget *window = nullptr);
+    explicit TbProjectOpener(QObject *parent = nullptr);
     ~TbProjectOpener() override;
 
     // True when folder() holds the project file's files, named by files(); otherwise
@@ -50,6 +47,22 @@ public:
     // Stops a running unpack; it then fails with a reason saying so.
     void cancel();
 
+    // What the progress of an opening is called, and its way to cancel.
+    static QString progressTitle();
+    static QString cancelText();
+
+signals:
+    // The opening has taken longer than a blink: its progress shows from now on, starting
+    // with the step named `label` (`measured` when percentages follow). Until then, clicks
+    // and keys wait.
+    void progressShown(const QString &label, bool measured);
+    // The next step of a shown progress.
+    void stepShown(const QString &label, bool measured);
+    // How far the step is, from 0 to 100.
+    void progressed(int percent);
+    // The opening has ended, well or not: its progress goes.
+    void progressHidden();
+
 private:
     enum class Step { Copy, List, Extract };
 
@@ -64,12 +77,11 @@ private:
     void showStep();
     void advance(qint64 done);
     void wait(QEventLoop &loop);
-    void showDialog();
+    void showProgress();
+    void hideProgress();
     bool timedOut() const;
     QString stopReason() const;
 
-    QPointer<QWidget> window;
-    QPointer<QProgressDialog> dialog;
     std::unique_ptr<QTemporaryDir> staging;
     QElapsedTimer clock;
     QString why;
@@ -80,4 +92,5 @@ private:
     QEventLoop *running = nullptr;
     Step step = Step::Copy;
     qint64 stepTotal = 0;
+    bool showing = false;
 };
