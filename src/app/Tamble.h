@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectProps.h"
 #include "RdAppCfg.h"
 #include "TbDesignHost.h"
 
@@ -10,6 +11,7 @@
 class FrameBar;
 class QActionGroup;
 class QStatusBar;
+class RdPageItm;
 class RdTambleDoc;
 class TBLeftCtrlPane;
 class TbBottomCtrlPane;
@@ -21,7 +23,7 @@ class TopInfoLabel;
 
 // The program's one window: frameless, with its own title bar and edges, panes placed by
 // hand. It owns the design and the configuration, and every pane reaches every other pane
-// through it.
+// through it. Its member functions are kept in one file per concern (see Tamble.cpp).
 class Tamble : public QMainWindow, public TbDesignHost
 {
     Q_OBJECT
@@ -148,6 +150,9 @@ private:
     void retranslateUi();
     void showProject();
     void showPhotoScale();
+    // A note in the status bar, for a while.
+    void showNote(const QString &note);
+    RdPageItm *firstPage() const;
     QString exportBaseName() const;
     bool saveDesign();
     void tellPhotoRefused(int outcome, const QString &path, const QSize &pixels);
@@ -168,7 +173,14 @@ private:
     void startBrowsing();
     void leaveBrowsing();
 
-    struct BrowseStart;
+    struct BrowseStart
+    {
+        ProjectProps props;
+        int frameSize = 0;
+        int frameStyleIndex = 0;
+        // Where the history stood.
+        int step = 0;
+    };
     std::unique_ptr<BrowseStart> browseStart;
     // The last project file opened or saved; the project dialogs start in its folder.
     QString lastProjectFile;
