@@ -5,7 +5,6 @@
 #include "TbFrameWindows.h"
 #include "TbImageCache.h"
 #include "TBPhotoEditScene.h"
-#include "TbPhotoSampler.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -19,18 +18,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 // The photo follows the pointer in steps of at least this many scene units.
 constexpr double DragStep = 5.0;
 constexpr double OutlineWidth = 3.0;
 constexpr double CentreTolerance = 0.0001;
-// Displayed sizes are clamped here so that absurd zoom values from a hand-edited project
-// cannot overflow; only the part inside the frame is ever made.
-constexpr double MaxDisplayedExtent = double(1 << 28);
-// Rows of a band when a page is composed for printing.
-constexpr int StripRows = 256;
 // A first placement covers the windows and this much more, so that rounding the photo's
 // size and place to whole pixels (on screen or on paper) never leaves a window's edge bare.
 constexpr double CoverMargin = 1.01;
@@ -41,50 +34,6 @@ QPointF &pendingDrag()
 {
     static QPointF travel;
     return travel;
-}
-
-int clampedTrunc(double v)
-{
-    if (!(v > 0.0))
-        return 0;
-    return int(std::min(v, MaxDisplayedExtent));
-}
-
-// Quarter turns for a rotation that is a multiple of 90 degrees, else -1. The stored angle
-// is never wrapped, but the picture is turned by its remainder modulo 360: turning by
-// 450 degrees directly would give a picture one pixel too large with an empty border.
-int quarterTurns(int degrees)
-{
-    if (degrees % 90 != 0)
-        return -1;
-    return (((degrees % 360) + 360) % 360) / 90;
-}
-
-double pictureAngle(int degrees)
-{
-    const int q = quarterTurns(degrees);
-    return q >= 0 ? q * 90.0 : double(degrees);
-}
-
-bool isOpaque(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] >> 24) != 0xffu)
-                return false;
-    }
-    return true;
-}
-
-QSize turnedBox(const QSize &size, int degrees)
-{
-    const int q = quarterTurns(degrees);
-    if (q >= 0)
-        return TbPhotoSampler::turnedSize(size, q);
-    QTransform turn;
-    turn.rotate(degrees);
-    return turn.mapRect(QRectF(QPointF(0, 0), QSizeF(size))).toAlignedRect().size();
 }
 } // namespace
 
@@ -120,44 +69,6 @@ QSizeF TBPhotoEditViewItem::displayedSize() const
         return QSizeF(0, 0);
     const double f = modelScale() * fitFactor;
     return QSizeF(std::trunc(photoImage.width() * f), std::trunc(photoImage.height() * f));
-}
-
-QSize TBPhotoEditViewItem::displayedPixels(double pixelsPerUnit) const
-{
-    if (photoImage.isNull())
-        return QSize();
-    const double f = modelScale() * fitFactor * pixelsPerUnit;
-    const QSize size(clampedTrunc(photoImage.width() * f), clampedTrunc(photoImage.height() * f));
-    // A displayed size of nothing shows the photo unscaled.
-    return size.isEmpty() ? photoImage.size() : size;
-}
-
-QSize TBPhotoEditViewItem::shownPixels(double pixelsPerUnit) const
-{
-    if (photoImage.isNull())
-        return QSize();
-    return turnedBox(displayedPixels(pixelsPerUnit), modelRotate());
-}
-
-QSize TBPhotoEditViewItem::shownSize() const
-{
-    return shownPixels(1.0);
-}
-
-void TBPhotoEditViewItem::setPrintResolution(double pixelsPerUnit)
-{
-    renderScale = pixelsPerUnit > 0.0 ? pixelsPerUnit : 1.0;
-    printMode = true;
-    invalidate();
-}
-
-void TBPhotoEditViewItem::invalidate()
-{
-    shownPhoto = QImage();
-    shownRect = QRect();
-    shownKey = ShownKey();
-    scaledTemplate = QImage();
-    scaledTemplateKey = 0;
 }
 
 void TBPhotoEditViewItem::setGeometry(const QRectF &r)
@@ -292,196 +203,6 @@ void TBPhotoEditViewItem::rebuildImage(bool centre)
     compose();
 }
 
-void TBPhotoEditViewItem::ensureTemplate(const QSize &size)
-{
-    if (templateImage.isNull()) {
-        scaledTemplate = QImage();
-        scaledTemplateKey = 0;
-        return;
-    }
-    if (scaledTemplateKey == templateImage.cacheKey() && scaledTemplateFor == size &&
-        !scaledTemplate.isNull())
-        return;
-    scaledTemplate = QImage();
-    scaledTemplate = templateImage.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
-    scaledTemplateKey = templateImage.cacheKey();
-    scaledTemplateFor = size;
-}
-
-bool TBPhotoEditViewItem::ensureShown(const QRect &needed, const QSize &frame)
-{
-    const int degrees = modelRotate();
-    const QSize displayed = displayedPixels(renderScale);
-    const ShownKey key{photoImage.cacheKey(), displayed, pictureAngle(degrees)};
-    if (key == shownKey && !shownPhoto.isNull() && shownRect.contains(needed))
-        return true;
-
-    shownPhoto = QImage();
-    shownRect = QRect();
-    shownKey = key;
-    const int q = quarterTurns(degrees);
-    if (q < 0) {
-        // Odd angles only come from hand-edited projects: the whole picture is turned.
-        shownPhoto = turnedWhole(displayed);
-        shownRect = QRect(QPoint(0, 0), shownPhoto.size());
-        return !shownPhoto.isNull();
-    }
-
-    const QRect whole(QPoint(0, 0), TbPhotoSampler::turnedSize(displayed, q));
-    // Keep what the frame shows plus half a frame around it, so that a drag rarely needs
-    // a new part; keep the whole photo when that costs little more and fits the budget.
-    const QRect kept = needed
-                           .adjusted(-frame.width() / 2, -frame.height() / 2, frame.width() / 2,
-                                     frame.height() / 2)
-                           .intersected(whole);
-    const qint64 wholePixels = qint64(whole.width()) * whole.height();
-    const qint64 keptPixels = qint64(kept.width()) * kept.height();
-    const qint64 budget = std::max<qint64>(photoImage.sizeInBytes() / 4,
-                                           4 * 4 * qint64(frame.width()) * frame.height());
-    const bool keepWhole = 4 * wholePixels <= budget && wholePixels <= 2 * keptPixels;
-    const QRect part = keepWhole ? whole : kept;
-    shownPhoto = TbPhotoSampler::sample(photoImage, displayed, q, part);
-    if (shownPhoto.isNull())
-        return false;
-    shownRect = part;
-    return true;
-}
-
-QImage TBPhotoEditViewItem::turnedWhole(const QSize &displayed) const
-{
-    QImage scaled = photoImage.scaled(displayed, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (scaled.isNull())
-        scaled = photoImage;
-    QTransform turn;
-    turn.rotate(pictureAngle(modelRotate()));
-    return scaled.transformed(turn, Qt::FastTransformation);
-}
-
-void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size)
-{
-    // Printing composes a page-sized picture once: the template and the photo are
-    // sampled a band of rows at a time and never held at page size.
-    if (!templateImage.isNull()) {
-        const QSize scaled =
-            templateImage.size().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        for (int y = 0; y < scaled.height(); y += StripRows) {
-            const QRect part(0, y, scaled.width(), std::min(StripRows, scaled.height() - y));
-            p.drawImage(part.topLeft(), TbPhotoSampler::sample(templateImage, scaled, 0, part));
-        }
-    }
-    if (photoImage.isNull())
-        return;
-    const QPointF exact = photoOffset * renderScale;
-    const QPoint at(qRound(exact.x()), qRound(exact.y()));
-    const QRect needed =
-        QRect(-at, size).intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
-    if (needed.isEmpty())
-        return;
-    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    const QSize displayed = displayedPixels(renderScale);
-    const int q = quarterTurns(modelRotate());
-    if (q < 0) {
-        p.drawImage(at, turnedWhole(displayed));
-        return;
-    }
-    for (int y = needed.top(); y <= needed.bottom(); y += StripRows) {
-        const QRect part(needed.left(), y, needed.width(),
-                         std::min(StripRows, needed.bottom() + 1 - y));
-        p.drawImage(at + part.topLeft(), TbPhotoSampler::sample(photoImage, displayed, q, part));
-    }
-}
-
-void TBPhotoEditViewItem::compose()
-{
-    const double w = std::trunc(frameWidth * renderScale);
-    const double h = std::trunc(frameHeight * renderScale);
-    if (!(w >= 1.0 && h >= 1.0) || w > MaxDisplayedExtent || h > MaxDisplayedExtent) {
-        composite = QImage();
-        return;
-    }
-    const QSize size{int(w), int(h)};
-    if (composite.size() != size || !composite.isDetached() ||
-        composite.format() != QImage::Format_ARGB32_Premultiplied) {
-        composite = QImage();
-        composite = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        if (composite.isNull())
-            return;
-    }
-
-    if (printMode) {
-        composite.fill(Qt::transparent);
-        QPainter p(&composite);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        composeInStrips(p, size);
-        p.end();
-        // An opaque page reaches a PDF without an alpha mask and without the print
-        // engine's converted copy of the picture; the pixels stay the same.
-        if (isOpaque(composite))
-            composite.convertTo(QImage::Format_RGB32);
-        return;
-    }
-
-    ensureTemplate(size);
-    if (!scaledTemplate.isNull() && scaledTemplate.size() == size &&
-        scaledTemplate.format() == QImage::Format_ARGB32_Premultiplied) {
-        // Drawing the template over a transparent picture copies its pixels.
-        const qsizetype bytes = qsizetype(size.width()) * 4;
-        for (int y = 0; y < size.height(); ++y)
-            std::memcpy(composite.scanLine(y), scaledTemplate.constScanLine(y), bytes);
-    } else {
-        composite.fill(Qt::transparent);
-        if (!scaledTemplate.isNull()) {
-            QPainter p(&composite);
-            p.drawImage(QPointF(0, 0), scaledTemplate);
-        }
-    }
-
-    if (!photoImage.isNull()) {
-        const QPointF exact = photoOffset * renderScale;
-        // The toolkit places an untransformed picture at the rounded position; rounding
-        // here first lets a part of the photo land exactly where the whole would.
-        // Offsets from an absurd stored scale are bounded before they become pixels.
-        const QPoint at(qRound(qBound(-1e9, exact.x(), 1e9)), qRound(qBound(-1e9, exact.y(), 1e9)));
-        const QRect needed =
-            QRect(-at, size).intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
-        if (!needed.isEmpty() && ensureShown(needed, size)) {
-            QPainter p(&composite);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-            p.drawImage(at + shownRect.topLeft(), shownPhoto);
-        }
-    }
-}
-
-QImage TBPhotoEditViewItem::referenceComposite() const
-{
-    const double w = std::trunc(frameWidth * renderScale);
-    const double h = std::trunc(frameHeight * renderScale);
-    if (!(w >= 1.0 && h >= 1.0))
-        return QImage();
-    const QSize size{int(w), int(h)};
-
-    const QImage shown = photoImage.isNull() ? QImage() : turnedWhole(displayedPixels(renderScale));
-
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(out.rect(), Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!templateImage.isNull())
-        p.drawImage(QPointF(0, 0),
-                    templateImage.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
-    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    if (!shown.isNull())
-        p.drawImage(photoOffset * renderScale, shown);
-    p.end();
-    return out;
-}
-
 QRectF TBPhotoEditViewItem::boundingRect() const
 {
     const QRectF frame(0, 0, std::max(0.0, frameWidth), std::max(0.0, frameHeight));
@@ -531,18 +252,6 @@ QRectF TBPhotoEditViewItem::windowsRect() const
 QPointF TBPhotoEditViewItem::windowsCentre() const
 {
     return windowsRect().center();
-}
-
-QTransform TBPhotoEditViewItem::turnOfDisplayed() const
-{
-    // From the displayed photo to the turned picture drawn at photoOffset: the turn, then
-    // the shift that brings the turned picture's box to the origin, as the toolkit turns
-    // a picture.
-    const QSizeF displayed(displayedPixels(1.0));
-    QTransform turn;
-    turn.rotate(pictureAngle(modelRotate()));
-    const QRectF box = turn.mapRect(QRectF(QPointF(0, 0), displayed));
-    return turn * QTransform::fromTranslate(-box.left(), -box.top());
 }
 
 QPointF TBPhotoEditViewItem::photoPointAt(const QPointF &framePos) const
