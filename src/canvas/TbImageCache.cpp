@@ -1,11 +1,10 @@
 #include "TbImageCache.h"
 
-#include "ExifOrientation.h"
 #include "TbPaths.h"
+#include "TbPhotoReader.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QString>
 #include <QVector>
 
@@ -39,24 +38,16 @@ QImage TbImageCache::decode(const QString &path)
 {
     if (path.isEmpty())
         return QImage();
-    const int orientation = ExifOrientation::ofFile(path);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    // The orientation is applied below, by the same reading of the tag as the thumbnails.
-    reader.setAutoTransform(false);
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
+    // Upright and in sRGB: a photo taken sideways is placed, shown and printed upright,
+    // and what the user turns comes on top of that.
+    QImage image = TbPhotoReader::read(path).image;
+    if (image.isNull())
         return QImage();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
-        // In place where the depth allows it (JPEG and most PNG decode to 32 bits); for
-        // narrower formats the old buffer is smaller than the new one.
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
+    // In place: the reader hands out 32-bit pixels.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return QImage();
-    // A photo taken sideways is placed, shown and printed upright; what the user turns
-    // comes on top of that.
-    return ExifOrientation::upright(std::move(image), orientation);
+    return image;
 }
 
 QImage TbImageCache::load(const QString &stored)

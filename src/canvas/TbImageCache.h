@@ -12,8 +12,8 @@ class TbImageCache
 {
 public:
     // The picture a design names by `stored` (see TbPaths::localPath) as 32-bit
-    // premultiplied ARGB, stood upright by its EXIF orientation; a null image when the
-    // file is missing or cannot be decoded. The format is taken from the file's contents.
+    // premultiplied ARGB, upright and in sRGB as TbPhotoReader reads it; a null image when
+    // the file is missing or cannot be decoded. The kind is taken from the file's contents.
     static QImage load(const QString &stored);
 
     // The decoding step alone, without the cache.
