@@ -119,10 +119,10 @@ QStringList TbPhotoKinds::nameFilters()
     return filters;
 }
 
-QString TbPhotoKinds::dialogFilter()
+QString TbPhotoKinds::dialogPatterns()
 {
     QStringList patterns;
     for (const QString &f : nameFilters())
         patterns << f << f.toUpper();
-    return tr("Photos (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return patterns.join(QLatin1Char(' '));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,8 +11,6 @@
 // hand, by its first bytes, which win over the name.
 class TbPhotoKinds
 {
-    Q_DECLARE_TR_FUNCTIONS(TbPhotoKinds)
-
 public:
     enum Kind {
         None,
@@ -54,7 +51,7 @@ public:
 
     // "*.jpg", "*.jpeg", ... for QDir, which matches them in any case.
     static QStringList nameFilters();
-    // A file dialog's filter of every photo kind, with the upper-case suffixes spelled out
-    // for dialogs that match case.
-    static QString dialogFilter();
+    // The patterns of a file dialog's filter of every photo kind, "*.jpg *.JPG ...", the
+    // upper-case suffixes spelled out for dialogs that match case; the dialog names them.
+    static QString dialogPatterns();
 };

@@ -2,7 +2,6 @@
 
 #include "TbPhotoKinds.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -56,8 +55,6 @@ struct TbPhoto
 // sRGB). Safe to call from several threads at once.
 class TbPhotoReader
 {
-    Q_DECLARE_TR_FUNCTIONS(TbPhotoReader)
-
 public:
     // The file's kind and upright size from its header, without decoding the picture;
     // outcome Decoded means "can be decoded as far as the header tells".
