@@ -221,6 +221,13 @@ QByteArray profile(const QString &name)
         return TbSrgbConversion::displayP3();
     if (name == QLatin1String("p3-lut"))
         return p3AsLut();
+    if (name == QLatin1String("broken")) {
+        // A header that claims a profile and a tag table that points nowhere.
+        QByteArray b = TbSrgbConversion::displayP3();
+        for (qsizetype i = 132; i < b.size(); i += 7)
+            b[i] = char(0xA5);
+        return b;
+    }
     return {};
 }
 

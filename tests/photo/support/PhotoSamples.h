@@ -21,7 +21,8 @@ constexpr int Patch = 40;
 
 // The profile of a name: "srgb", "adobergb", "prophoto" (colord-data), "p3" (built),
 // "p3-lut" (the same colours as a LUT-based profile, which Qt cannot read), "cmyk"
-// (Ghostscript's default CMYK). Empty when it is not installed.
+// (Ghostscript's default CMYK), "broken" (a profile header over a ruined tag table). Empty
+// when it is not installed.
 QByteArray profile(const QString &name);
 
 // The stored picture of an upright one under an EXIF orientation (1 to 8).
