@@ -8,6 +8,9 @@ packages=(
     cmake ninja-build g++ pkg-config libgl-dev
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+    # photos: HEIC and AVIF (libheif with its HEVC and AV1 decoders), colour profiles
+    # (Little CMS), CMYK JPEG read as inks (libjpeg), PNG colour profiles (zlib)
+    libheif-dev liblcms2-dev libjpeg62-turbo-dev zlib1g-dev
     # run
     libarchive-tools fonts-dejavu-core
     # scripts of the interface languages beyond DejaVu's Latin, Cyrillic, Arabic and Hebrew:
@@ -17,6 +20,11 @@ packages=(
     shared-mime-info desktop-file-utils xdg-utils file libfile-mimeinfo-perl
     # test
     xvfb xauth poppler-utils
+    # test photos made by the tools that make them (heif-enc, ImageMagick, cwebp, exiftool),
+    # real colour profiles (colord's RGB ones, Ghostscript's CMYK one) and Little CMS's own
+    # converters (tificc, jpgicc) for the colour reference
+    libheif-examples imagemagick webp libimage-exiftool-perl colord-data libgs-common
+    liblcms2-utils
     # printing: a real spooler and a print queue that writes PDF files
     cups cups-client printer-driver-cups-pdf
     # metadata fuzzing
