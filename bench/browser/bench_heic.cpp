@@ -39,7 +39,7 @@ bool run(const QString &tool, const QStringList &args)
 {
     QProcess p;
     p.start(tool, args);
-    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // The four folders, each with the same photos: HEIC and JPEG, with and without a thumbnail.

@@ -126,12 +126,17 @@ TbPhoto TbPhotoReader::read(const QString &path, const TbPhotoRequest &request)
     const QSize stored = reader.size();
     const int orientation = storedOrientation(photo.kind, path, reader);
     photo.size = ExifOrientation::uprightSize(stored, orientation);
-    if (stored.isValid() && !fitsMemory(stored)) {
+    const QSize target = ExifOrientation::uprightSize(request.targetOf(photo.size), orientation);
+    const int shrink = shrinkFor(stored, target);
+    // A JPEG shrinks while decoding (DCT scaling): a 12-megapixel photo wanted as a
+    // thumbnail is never held whole, and one too large to hold whole still has a
+    // thumbnail. Other decoders would decode whole anyway.
+    const bool shrinks = photo.kind == TbPhotoKinds::Jpeg && target.isValid() && stored.isValid() &&
+                         target.width() < stored.width() && target.height() < stored.height();
+    if (stored.isValid() && !fitsMemory(shrinks ? target : stored)) {
         photo.outcome = TbPhoto::TooLarge;
         return photo;
     }
-    const QSize target = ExifOrientation::uprightSize(request.targetOf(photo.size), orientation);
-    const int shrink = shrinkFor(stored, target);
 
     QImage image;
     if (photo.kind == TbPhotoKinds::Jpeg &&
@@ -142,20 +147,21 @@ TbPhoto TbPhotoReader::read(const QString &path, const TbPhotoRequest &request)
         photo.converted = !image.isNull();
     }
     if (image.isNull()) {
-        // JPEG shrinks while decoding (DCT scaling): a 12-megapixel photo wanted as a
-        // thumbnail is never held whole. Other decoders would decode whole anyway.
-        if (photo.kind == TbPhotoKinds::Jpeg && target.isValid() && stored.isValid() &&
-            target.width() < stored.width() && target.height() < stored.height())
+        if (shrinks)
             reader.setScaledSize(target);
         if (!reader.read(&image) || image.isNull())
             return photo;
         photo.converted = TbSrgbConversion::toSrgb(image, icc) == TbSrgbConversion::Converted;
     }
     if (!is32Bit(image.format()))
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
     if (!is32Bit(image.format()))
         return photo;
-    image.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    // The reader tags a picture with the colour space its file names; once converted, the
+    // pixels are sRGB.
+    if (photo.converted)
+        image.setColorSpace(QColorSpace(QColorSpace::SRgb));
     photo.image = ExifOrientation::upright(std::move(image), orientation);
     photo.outcome = TbPhoto::Decoded;
     return photo;

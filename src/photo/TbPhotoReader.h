@@ -38,8 +38,8 @@ struct TbPhoto
     };
     Outcome outcome = Unreadable;
     TbPhotoKinds::Kind kind = TbPhotoKinds::None;
-    // The picture as the file shows it: upright, in sRGB, 32 bits a pixel (RGB32 or
-    // ARGB32); null unless Decoded.
+    // The picture as the file shows it: upright, in sRGB, 32 bits a pixel (RGB32,
+    // ARGB32 or its premultiplied form); null unless Decoded.
     QImage image;
     // The whole picture's upright size, as its header tells it.
     QSize size;
