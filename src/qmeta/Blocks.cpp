@@ -1,7 +1,6 @@
 #include "Blocks.h"
 
 #include "Exif.h"
-#include "TiffHeader.h"
 #include "Xmp.h"
 
 #include <QBuffer>
@@ -49,16 +48,7 @@ void Blocks::readExif()
     if (exif || !isValid())
         return;
     // The whole buffer is the block: nothing outside it is read.
-    auto *header = new TiffHeader(this);
-    if (!header->read(device, 0, device->size())) {
-        delete header;
-        return;
-    }
-    auto *found = new Exif(this);
-    if (found->read(device, header))
-        exif = found;
-    else
-        delete found;
+    readExifBlock(0, device->size());
 }
 
 void Blocks::readXmp()

@@ -27,6 +27,11 @@ public:
     QIODevice *device = nullptr;
     Iptc *iptc = nullptr;
     Xmp *xmp = nullptr;
+
+protected:
+    // Reads the EXIF block whose TIFF header starts at begin and which ends before end;
+    // sets exif when it is sound.
+    void readExifBlock(qint64 begin, qint64 end);
 };
 
 } // namespace qmeta

@@ -119,16 +119,7 @@ void Jpeg::readExif()
     if (!findApp1(in, 6, QByteArrayLiteral("Exif"), &segment))
         return;
 
-    auto *header = new TiffHeader(this);
-    if (!header->read(device, in.pos(), exifBlockEnd(segment, device->size()))) {
-        delete header;
-        return;
-    }
-    auto *found = new Exif(this);
-    if (found->read(device, header))
-        exif = found;
-    else
-        delete found;
+    readExifBlock(in.pos(), exifBlockEnd(segment, device->size()));
 }
 
 void Jpeg::readIptc()
