@@ -3,6 +3,7 @@
 #include "FolderPicPreview.h"
 #include "ResourceDirs.h"
 #include "TbDesignHost.h"
+#include "TbDiagnostics.h"
 #include "TbPhotoEditView.h"
 
 #include <QDebug>
@@ -170,7 +171,7 @@ void TbCentPane::deleteText()
 
 void TbCentPane::resizeEvent(QResizeEvent *)
 {
-    qDebug() << "The centPane rect" << geometry();
+    qCDebug(tbDiagnostics) << "The centPane rect" << geometry();
     const QRect r(0, 0, width(), height());
     const QRect belowBar = r.adjusted(0, BackBarHeight, 0, 0);
     templateView->setGeometry(belowBar);

@@ -1,5 +1,6 @@
 #include "TbPhotoEditView.h"
 
+#include "TbDiagnostics.h"
 #include "TBPhotoEditScene.h"
 
 #include <QDebug>
@@ -16,7 +17,7 @@ TbPhotoEditView::TbPhotoEditView(TbDesignHost *mainWindow, QWidget *parent)
     , mainWindow(mainWindow)
 {
     setStyleSheet(QStringLiteral("QGraphicsView { border-style: none; }"));
-    qDebug() << "The view's rect is" << geometry();
+    qCDebug(tbDiagnostics) << "The view's rect is" << geometry();
     setScene(new TBPhotoEditScene(QRectF(geometry()), mainWindow, this));
 }
 
