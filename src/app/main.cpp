@@ -1,6 +1,6 @@
 #include "Tamble.h"
+#include "TbCommandLine.h"
 #include "TbFileType.h"
-#include "TbHeadlessExport.h"
 #include "TbPaths.h"
 #include "TbSingleInstance.h"
 #include "TbStartup.h"
@@ -12,9 +12,12 @@
 
 int main(int argc, char *argv[])
 {
-    // An export from the command line runs without the window and returns here.
-    if (const int exported = TbHeadlessExport::run(argc, argv); exported >= 0)
-        return exported;
+    // The command line is answered by this process, before any window and before a running
+    // window is handed anything: help, the version, an unknown option and an export end
+    // here.
+    QString argument;
+    if (const int answered = TbCommandLine::answer(argc, argv, &argument); answered >= 0)
+        return answered;
 
     QApplication app(argc, argv);
 
@@ -24,9 +27,7 @@ int main(int argc, char *argv[])
 
     // A project path on the command line is relative to where the user started us, so
     // resolve it before the working directory changes.
-    const QStringList args = QApplication::arguments();
-    const QString project =
-        args.size() >= 2 ? TbStartup::resolveArgument(args.at(1), QDir::currentPath()) : QString();
+    const QString project = TbStartup::resolveArgument(argument, QDir::currentPath());
 
     const QString programDir = TbStartup::programDir(QApplication::applicationFilePath());
     QDir::setCurrent(programDir);
