@@ -7,6 +7,7 @@
 #include "Tamble.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPrjCtrlPane.h"
 #include "TopInfoLabel.h"
@@ -228,6 +229,12 @@ private slots:
             QCOMPARE(checkedText(w), QStringLiteral("German"));
             QCOMPARE(w.appCfg.lastLangName, QStringLiteral("German"));
             QCOMPARE(w.appCfg.lastLangFilePath, QStringLiteral("./lang/tambler_de.qm"));
+            // Kept on disk at once, not only when the window closes: a run that is killed
+            // keeps the choice.
+            RdAppCfg onDisk;
+            QVERIFY(onDisk.load(QStringLiteral("appcfg.xml")));
+            QCOMPARE(onDisk.lastLangName, QStringLiteral("German"));
+            QCOMPARE(onDisk.lastLangFilePath, QStringLiteral("./lang/tambler_de.qm"));
             // Both panes that refresh show the new language at once, in 9 points.
             QCOMPARE(w.leftPane->btnLang->text(), QStringLiteral("Sprache"));
             QCOMPARE(w.bottomPane->prjPane->btnSave->text(), QStringLiteral("Speichern"));
@@ -258,8 +265,10 @@ private slots:
         qApp->installEventFilter(&counter);
         chooseFromMenu(w, QStringLiteral("German"));
         qApp->removeEventFilter(&counter);
-        // Removing the old translation and installing the new one each change the language.
-        QCOMPARE(counter.count, 2);
+        // Removing the old translations (ours and the toolkit's) and installing the new ones
+        // each change the language.
+        QVERIFY(!TbLanguageTable::qtTranslation(QStringLiteral("tambler_de.qm")).isEmpty());
+        QCOMPARE(counter.count, 4);
         QCOMPARE(checkedText(w), QStringLiteral("German"));
         QCOMPARE(w.appCfg.lastLangName, QStringLiteral("German"));
         QCOMPARE(w.appCfg.lastLangFilePath, QStringLiteral("./lang/tambler_de.qm"));
