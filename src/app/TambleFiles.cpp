@@ -55,6 +55,7 @@ void Tamble::newProject()
     TbProjectArchive::clearProjectFolder();
     doc->resetPaper(ProjectProps{0, 0});
     showProject();
+    showTitle();
 }
 
 bool Tamble::openProject(const QString &path, QString *why)
@@ -126,6 +127,8 @@ void Tamble::startWith(const QString &project)
         // with the open button; the recovery copy names it too.
         projectPath = TbProjectArchive::isInsideProjectFolder(project) ? QString() : project;
         lastProjectFile = project;
+        rememberProject(projectPath);
+        showTitle();
         return;
     }
     // A file that cannot be opened starts a new design instead of one left from before;
@@ -147,6 +150,8 @@ bool Tamble::openDesignFile(const QString &path)
     // file that was in the project folder is gone with the folder's old contents.
     projectPath = TbProjectArchive::isInsideProjectFolder(path) ? QString() : path;
     lastProjectFile = path;
+    rememberProject(projectPath);
+    showTitle();
     return true;
 }
 
@@ -160,6 +165,7 @@ bool Tamble::restoreLeftDesign(const QString &projectFile)
     showProject();
     // The restored design differs from its file, or never had one, until it is saved.
     history->markUnsaved();
+    showTitle();
     return true;
 }
 
@@ -218,36 +224,54 @@ void Tamble::OnSave()
 
 bool Tamble::saveDesign()
 {
-    if (projectPath.isEmpty()) {
-        QFileDialog dialog(this, tr("Save the project file"),
-                           TbDialogFolders::projectFolder(lastProjectFile),
-                           tr("Tamble File(*.tb)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("tb"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        const QString chosen = dialog.selectedFiles().constFirst();
-        if (chosen.isEmpty())
-            return false;
-        if (TbProjectArchive::isInsideProjectFolder(chosen)) {
-            QMessageBox::warning(this, tr("Save the project file"),
-                                 tr("The project folder is emptied for every design. Please "
-                                    "save the project file in another folder."));
-            return false;
-        }
-        projectPath = chosen;
+    return projectPath.isEmpty() ? saveDesignAs() : saveDesignTo(projectPath);
+}
+
+bool Tamble::saveDesignAs()
+{
+    const QString chosen = askSaveTarget();
+    return !chosen.isEmpty() && saveDesignTo(chosen);
+}
+
+QString Tamble::askSaveTarget()
+{
+    // The dialog starts in the folder of the design's file, offering its name.
+    const QString folder =
+        TbDialogFolders::projectFolder(projectPath.isEmpty() ? lastProjectFile : projectPath);
+    const QString start =
+        projectPath.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(projectPath).fileName());
+    QFileDialog dialog(this, tr("Save the project file"), start, tr("Tamble File(*.tb)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tb"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!chosen.isEmpty() && TbProjectArchive::isInsideProjectFolder(chosen)) {
+        QMessageBox::warning(this, tr("Save the project file"),
+                             tr("The project folder is emptied for every design. Please "
+                                "save the project file in another folder."));
+        return QString();
     }
+    return chosen;
+}
+
+bool Tamble::saveDesignTo(const QString &path)
+{
+    const QString previous = projectPath;
+    projectPath = path;
     QString why;
     if (!saveProject(&why)) {
-        const QString failed = projectPath;
-        // There is no "save as": the next Save asks where, so that the user can choose
-        // another place than the one that failed.
-        projectPath.clear();
-        TbMessages::saveFailed(this, failed, why);
+        // The design stays with the file it had (none, for a new one): Save tries that
+        // again, Save As another place.
+        projectPath = previous;
+        TbMessages::saveFailed(this, path, why);
+        showTitle();
         return false;
     }
     lastProjectFile = projectPath;
     history->markSaved();
+    rememberProject(projectPath);
+    showTitle();
     showNote(tr("Saved as \"%1\".").arg(shownPath(projectPath)));
     return true;
 }

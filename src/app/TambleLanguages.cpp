@@ -4,6 +4,7 @@
 #include "Tamble.h"
 
 #include "TbBottomCtrlPane.h"
+#include "TbCommands.h"
 #include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
@@ -156,6 +157,9 @@ void Tamble::applyLanguage(const QString &name, QString &path)
     leftPane->retranslate();
     bottomPane->retranslate();
     titleBar->retranslate();
+    if (commands)
+        commands->retranslate();
+    showTitle();
 }
 
 void Tamble::checkLanguageAction(const QString &name)

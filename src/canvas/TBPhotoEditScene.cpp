@@ -527,6 +527,21 @@ void TBPhotoEditScene::deleteText()
         mainWindow->onSelectionChanged(nullptr, nullptr);
 }
 
+void TBPhotoEditScene::removeCaption(RdTextItm *m)
+{
+    TamblePaper *paper = currentPaper();
+    if (!m || !paper || !paper->textItems.contains(m) || (currentText && currentText->model == m))
+        return;
+    wheelBurst->finish();
+    if (TextViewItem *item = m->viewItem) {
+        removeItem(item);
+        delete item;
+        m->viewItem = nullptr;
+    }
+    paper->removeTextItem(m);
+    update();
+}
+
 void TBPhotoEditScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     wheelBurst->finish();

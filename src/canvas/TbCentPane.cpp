@@ -31,6 +31,11 @@ TbCentPane::TbCentPane(TbDesignHost *mainWindow, QWidget *parent)
     photoView->setCallback(&TbCentPane::onPhotoPicked, this);
 
     editView = new TbPhotoEditView(mainWindow, this);
+    // Files dropped on the thumbnails go on to the window, which opens a project file.
+    for (FolderPicPreview *view : {templateView, photoView}) {
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
+    }
 
     backButton = new QPushButton(QStringLiteral("\u2039  ") + tr("Back to the design"), this);
     backButton->setObjectName(QStringLiteral("backButton"));

@@ -69,8 +69,8 @@ void TbMessages::saveFailed(QWidget *parent, const QString &path, const QString 
     tell(parent, tr("Save the project file"),
          tr("The design could not be saved as \"%1\".").arg(nameOf(path)),
          why + QStringLiteral("\n\n") +
-             tr("The design is still open and unchanged, and no file was replaced. Save "
-                "again to choose another place."),
+             tr("The design is still open and unchanged, and no file was replaced. Save As "
+                "saves it in another place."),
          QFileInfo(path).absoluteFilePath());
 }
 
