@@ -35,13 +35,6 @@ QString projectFile(const QString &name)
     return QDir(TbPaths::projectDir()).filePath(name);
 }
 
-// Scratch files beside the project folder, on the same file system, so that renames
-// into it are atomic.
-QString besideProjectFolder(const QString &name)
-{
-    return QFileInfo(TbPaths::projectDir()).absoluteDir().filePath(name);
-}
-
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -293,25 +286,33 @@ bool Tamble::saveProject(QString *why)
         return fail(tr("The design's description could not be written into the project "
                        "folder %1.")
                         .arg(shownPath(TbPaths::projectDir())));
-    if (TbProjectArchive::archiver().isEmpty())
+    // Packed straight into the project file's own folder: only that disk needs the room.
+    QString systemError;
+    const QString folder = shownPath(QFileInfo(projectPath).absolutePath());
+    switch (TbProjectArchive::packInto(projectPath, &systemError)) {
+    case TbProjectArchive::Packed::Whole:
+        break;
+    case TbProjectArchive::Packed::NoArchiver:
         return fail(tr("The archiver bsdtar, which makes project files, is not installed."));
-    const QString archive = besideProjectFolder(QStringLiteral("prj.save.tar"));
-    QFile::remove(archive);
-    if (!TbProjectArchive::pack(archive) || !QFile::exists(archive)) {
-        QFile::remove(archive);
-        return fail(tr("The project folder could not be packed into a project file; the disk "
-                       "may be full."));
+    case TbProjectArchive::Packed::ArchiverFailed:
+        return fail(tr("The project folder %1 could not be packed into a project file.")
+                        .arg(shownPath(TbPaths::projectDir())));
+    case TbProjectArchive::Packed::NotAFile:
+        return fail(tr("%1 is not a plain file; a project file can only replace a file.")
+                        .arg(shownPath(projectPath)));
+    case TbProjectArchive::Packed::CannotCreate: {
+        const QFileInfo info(QFileInfo(projectPath).absolutePath());
+        if (!info.isDir())
+            return fail(tr("The folder %1 does not exist.").arg(folder));
+        if (!info.isWritable())
+            return fail(tr("There is no permission to write in the folder %1.").arg(folder));
+        return fail(
+            tr("The file could not be made in the folder %1 (%2).").arg(folder, systemError));
     }
-    const bool copied = TbProjectArchive::replaceFile(archive, projectPath);
-    QFile::remove(archive);
-    if (!copied) {
-        const QFileInfo folder(QFileInfo(projectPath).absolutePath());
-        if (!folder.isDir())
-            return fail(tr("The folder %1 does not exist.").arg(shownPath(folder.filePath())));
-        if (!folder.isWritable())
-            return fail(tr("There is no permission to write in the folder %1.")
-                            .arg(shownPath(folder.filePath())));
-        return fail(tr("The file could not be written completely; the disk may be full."));
+    case TbProjectArchive::Packed::WriteFailed:
+        return fail(tr("The file could not be written completely in the folder %1; the disk "
+                       "that holds it may be full (%2).")
+                        .arg(folder, systemError));
     }
     return true;
 }
