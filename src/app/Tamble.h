@@ -155,6 +155,9 @@ public slots:
     void clearRecentProjects();
     // A later start of the program handed over its project file (empty: only show us).
     void openHandedOver(const QString &path);
+    // The program was asked to end from outside (SIGTERM, SIGINT): nothing is asked, a
+    // changed design stays as its recovery copy, and the program ends.
+    void endOnRequest();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -198,6 +198,18 @@ void Tamble::openHandedOver(const QString &path)
         openDesignFile(path);
 }
 
+void Tamble::endOnRequest()
+{
+    // Unsaved work is kept as after a crash: the next start offers to restore it.
+    if (isDesignChanged())
+        recovery->keepCopy();
+    else
+        recovery->stop();
+    appCfg.save(TbPaths::appConfigFile());
+    // Every loop ends, dialogs' included; the window goes with the end of main().
+    QCoreApplication::exit(0);
+}
+
 void Tamble::OnOpen()
 {
     if (!maySetDesignAside())

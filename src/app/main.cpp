@@ -1,9 +1,11 @@
 #include "Tamble.h"
 #include "TbCommandLine.h"
 #include "TbFileType.h"
+#include "TbLeftovers.h"
 #include "TbPaths.h"
 #include "TbSingleInstance.h"
 #include "TbStartup.h"
+#include "TbTermination.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,8 +42,13 @@ int main(int argc, char *argv[])
     int handedOver = 0;
     if (!instance.claimOrHandOver(project, &handedOver))
         return handedOver;
+    // This copy owns the project folder now: what killed copies and exports left goes.
+    TbLeftovers::removeBesideProjectFolder(TbPaths::projectDir());
+    TbLeftovers::removeInTemp(QDir::tempPath());
 
     Tamble window;
+    QObject::connect(TbTermination::install(), &TbTermination::endRequested, &window,
+                     &Tamble::endOnRequest);
     window.setWindowIcon(QIcon(QStringLiteral("Resources/images/AppIcon.ico")));
     QObject::connect(&instance, &TbSingleInstance::fileHandedOver, &window,
                      &Tamble::openHandedOver);

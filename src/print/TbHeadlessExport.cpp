@@ -4,9 +4,11 @@
 #include "TbDocumentHost.h"
 #include "TbExporter.h"
 #include "TbExportTarget.h"
+#include "TbLeftovers.h"
 #include "TbPaths.h"
 #include "TbProjectOpener.h"
 #include "TbStartup.h"
+#include "TbTermination.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,6 +40,8 @@ const ExportOption ExportOptions[] = {
     {"ppi", "n",
      "The resolution of --export-png in pixels per inch, 36 to 600 (300 unless given)."},
 };
+// A program ended by a signal reports 128 plus its number, as a shell does.
+constexpr int SignalExitBase = 128;
 const QString PdfOption = QStringLiteral("export-pdf");
 const QString PngOption = QStringLiteral("export-png");
 const QString PpiOption = QStringLiteral("ppi");
@@ -186,7 +190,8 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
         errors << refused;
         return Failure;
     }
-    QTemporaryDir staging;
+    // Named with this process: if it is killed, a later start removes what it left.
+    QTemporaryDir staging(TbLeftovers::exportTemplate());
     if (!staging.isValid()) {
         errors << tr("There is no room to unpack the project file.");
         return Failure;
@@ -233,9 +238,15 @@ int TbHeadlessExport::run(int argc, char **argv, Request request)
     QImageReader::setAllocationLimit(1024);
     // Templates and other installation data are found relative to the program folder.
     QDir::setCurrent(TbStartup::programDir(QApplication::applicationFilePath()));
+    // Asked to end, the export stops, writes nothing and removes its staging folder; what
+    // exports that were killed left is removed here.
+    TbTermination::install();
+    TbLeftovers::removeInTemp(QDir::tempPath());
 
     QStringList errors;
     const int code = exportProject(request, errors);
+    if (TbTermination::requested())
+        return SignalExitBase + TbTermination::signalNumber();
     printErrors(errors);
     return code;
 }

@@ -142,3 +142,11 @@ void TbDesignRecovery::stop()
     active = false;
     removeCopy();
 }
+
+void TbDesignRecovery::keepCopy()
+{
+    if (active)
+        writeNow();
+    timer.stop();
+    active = false;
+}

@@ -51,6 +51,9 @@ public:
     bool writeNow();
     // A normal end: no copy stays, and none is written any more.
     void stop();
+    // An end the user did not choose (the program was asked to end from outside): the copy
+    // of a changed design is written now and stays for the next start.
+    void keepCopy();
 
     // How long after the last change the copy is written, and how long a stream of changes
     // may put it off at most.

@@ -14,7 +14,36 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace WorkflowFixture;
+
+namespace {
+
+// The id of a process that has ended (and, so soon after, not been given out again).
+qint64 endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Lines the offscreen platform itself writes about what it cannot do (a window mask): the
+// platform's, not the program's.
+QString withoutPlatformNotes(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString &line) {
+        return line.startsWith(QLatin1String("This plugin does not support"));
+    });
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -157,6 +186,80 @@ private slots:
         const Run plain = start({});
         QCOMPARE(plain.code, 0);
         QTRY_COMPARE(handed, QStringList{QString()});
+    }
+
+    // A normal start prints nothing; it removes what killed copies and exports left, and
+    // asked to end (SIGTERM, as at logout) it ends cleanly: no lock, no scratch folder.
+    void quietStartCleanEnd()
+    {
+        const QString ended = QString::number(endedProcess());
+        const QDir program(programDir);
+        QVERIFY(program.mkpath(QStringLiteral("prj.open-%1-aaaaaa/prj").arg(ended)));
+        QVERIFY(writeFile(
+            program.filePath(QStringLiteral("prj.open-%1-aaaaaa/prj/a.png").arg(ended)), "half"));
+        QVERIFY(writeFile(program.filePath(QStringLiteral("prj.save.tar")), "old"));
+        const QString temp = root.filePath(QStringLiteral("tmp-gui"));
+        QVERIFY(
+            QDir().mkpath(temp + QStringLiteral("/tamble-") + ended + QStringLiteral("-bbbbbb")));
+
+        QProcess running;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        running.setProcessEnvironment(env);
+        running.start(programIn(programDir), {});
+        QVERIFY(running.waitForStarted());
+        // It holds the project folder once its lock is there; a second start is then handed
+        // to it, once it listens.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program.filePath(QStringLiteral("prj.lock"))),
+                                 30000);
+        QCOMPARE(start({}).code, 0);
+        QCOMPARE(running.state(), QProcess::Running);
+        QVERIFY(
+            !QFileInfo::exists(program.filePath(QStringLiteral("prj.open-%1-aaaaaa").arg(ended))));
+        QVERIFY(!QFileInfo::exists(program.filePath(QStringLiteral("prj.save.tar"))));
+        QVERIFY(QDir(temp).isEmpty());
+        QVERIFY(QFileInfo::exists(program.filePath(QStringLiteral("prj.lock"))));
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(30000));
+        QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(running.readAllStandardOutput()), QString());
+        const QString err =
+            withoutPlatformNotes(QString::fromLocal8Bit(running.readAllStandardError()));
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(program.filePath(QStringLiteral("prj.lock"))));
+        QVERIFY(program.entryList({QStringLiteral("prj.open-*")}, QDir::AllEntries).isEmpty());
+    }
+
+    // An export asked to end stops, writes nothing and leaves no staging folder.
+    void exportEndsCleanlyOnSigterm()
+    {
+        const QString photo = root.filePath(QStringLiteral("large.jpg"));
+        QVERIFY(writePhoto(photo, QSize(4000, 3000), "JPG"));
+        const QString project = root.filePath(QStringLiteral("large.tb"));
+        QVERIFY(makeProject(project, 1, 2, photo));
+        const QString temp = root.filePath(QStringLiteral("tmp-export"));
+        QVERIFY(QDir().mkpath(temp));
+        const QString out = root.filePath(QStringLiteral("large.png"));
+
+        QProcess exporting;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        exporting.setProcessEnvironment(env);
+        exporting.start(programIn(programDir), {QStringLiteral("--export-png"), out, project});
+        QVERIFY(exporting.waitForStarted());
+        // As soon as it works in its staging folder.
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(temp).isEmpty() || exporting.state() != QProcess::Running,
+                                 30000);
+        if (exporting.state() != QProcess::Running)
+            QSKIP("the export ended before it could be asked to stop");
+        exporting.terminate();
+        QVERIFY(exporting.waitForFinished(60000));
+        QCOMPARE(exporting.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(exporting.exitCode(), 128 + SIGTERM);
+        QVERIFY(QDir(temp).isEmpty());
+        QVERIFY(!QFileInfo::exists(out));
     }
 };
 
