@@ -71,6 +71,8 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
         [this] { return shownPaperSize(); }, this);
     recovery = new TbDesignRecovery(
         doc, [this] { return projectPath; }, this);
+    connect(recovery, &TbDesignRecovery::copyFailed, this,
+            [this] { TbMessages::recoveryNotKept(this, TbPaths::projectDir()); });
 
     undoAction = new QAction(tr("Undo"), this);
     undoAction->setShortcuts(QKeySequence::Undo);

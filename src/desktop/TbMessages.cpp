@@ -84,6 +84,20 @@ void TbMessages::photoNotCopied(QWidget *parent, const QString &path, const QStr
          folder);
 }
 
+void TbMessages::recoveryNotKept(QWidget *parent, const QString &folder)
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, tr("Tamble"),
+        tr("The recovery copy of the design cannot be kept: the disk that holds %1 may be full.")
+            .arg(QDir::toNativeSeparators(folder)),
+        QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("recoveryNotKept"));
+    box->setInformativeText(tr("If Tamble ends without closing, the changes since the last save "
+                               "are lost. Save the design, or make room on that disk."));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 QString TbMessages::photoUnreadable(const QString &path)
 {
     return tr("\"%1\" cannot be read as a picture. The design is unchanged.").arg(nameOf(path));

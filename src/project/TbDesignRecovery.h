@@ -61,11 +61,17 @@ public:
     static constexpr int DelayMs = 3000;
     static constexpr int LongestWaitMs = 30000;
 
+signals:
+    // The copy could not be written (a full disk): once, until a copy is written again.
+    void copyFailed();
+
 private:
     RdTambleDoc *doc = nullptr;
     std::function<QString()> projectPath;
     QTimer timer;
     QElapsedTimer pendingSince;
     bool active = false;
+    // The last copy could not be written, and the user has been told.
+    bool failing = false;
     int delayMs = DelayMs;
 };
