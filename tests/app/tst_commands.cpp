@@ -509,6 +509,21 @@ private slots:
         showWindow(w);
         QPushButton *button = w.titleBar->btnMenu;
         QVERIFY(button->isVisible());
+        // At the smallest window, the title bar's parts stand apart, inside it.
+        w.resize(w.minimumSize());
+        QCoreApplication::processEvents();
+        QList<QWidget *> parts;
+        for (QWidget *part : w.titleBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible())
+                parts << part;
+        }
+        QVERIFY(parts.contains(button) && parts.contains(w.titleBar->titleLabel));
+        for (QWidget *part : std::as_const(parts)) {
+            QVERIFY(w.titleBar->rect().contains(part->geometry()));
+            for (QWidget *other : std::as_const(parts))
+                QVERIFY2(part == other || !part->geometry().intersects(other->geometry()),
+                         qPrintable(part->objectName() + QLatin1Char('/') + other->objectName()));
+        }
         QCOMPARE(button->menu(), w.commands->menu);
         QStringList names;
         for (const QAction *a : w.commands->menu->actions()) {
