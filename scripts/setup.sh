@@ -10,6 +10,8 @@ packages=(
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
     # run
     libarchive-tools fonts-dejavu-core
+    # the toolkit's own translations of its file, print, colour and message dialogs
+    qt6-translations-l10n
     # scripts of the interface languages beyond DejaVu's Latin, Cyrillic, Arabic and Hebrew:
     # Chinese, Japanese and Korean in one 1.5 MB font, Devanagari in a 76 kB one
     fonts-wqy-microhei fonts-lohit-deva
@@ -17,6 +19,8 @@ packages=(
     shared-mime-info desktop-file-utils xdg-utils file libfile-mimeinfo-perl
     # test
     xvfb xauth poppler-utils
+    # checks of the AppStream description and the manual page
+    appstream man-db
     # printing: a real spooler and a print queue that writes PDF files
     cups cups-client printer-driver-cups-pdf
     # metadata fuzzing

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +136,29 @@ private slots:
         QCOMPARE(parsed.project, project);
         if (action == TbCommandLine::Refuse)
             QVERIFY(!parsed.text.isEmpty() && !parsed.text.contains(QLatin1Char('\n')));
+    }
+
+    // The manual page names every option the program answers to, and no other.
+    void manualPageListsTheOptions()
+    {
+        QFile man(QStringLiteral(TAMBLE_MAN_PAGE));
+        QVERIFY(man.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(man.readAll()).remove(QLatin1Char('\\'));
+        const QString help =
+            TbCommandLine::parse({QStringLiteral("tamble"), QStringLiteral("--help")}).text;
+        QStringList options;
+        for (const QString &word : help.split(QRegularExpression(QStringLiteral("[\\s,]+")))) {
+            if (word.startsWith(QLatin1Char('-')))
+                options << word;
+        }
+        QVERIFY(options.contains(QStringLiteral("--export-png")));
+        for (const QString &option : std::as_const(options))
+            QVERIFY2(page.contains(option), qPrintable(option));
+        const QRegularExpression long_(QStringLiteral("--[a-z-]+"));
+        for (auto it = long_.globalMatch(page); it.hasNext();) {
+            const QString option = it.next().captured();
+            QVERIFY2(options.contains(option), qPrintable(option));
+        }
     }
 
     // Asked for help, version or something unknown, the started program answers itself and

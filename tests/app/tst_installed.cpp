@@ -169,6 +169,11 @@ private slots:
                                   QStringLiteral("/share/icons/hicolor/48x48/apps/tamble.png")));
         QVERIFY(QFileInfo::exists(prefix +
                                   QStringLiteral("/share/icons/hicolor/scalable/apps/tamble.svg")));
+        // What software centres and man read, naming the desktop entry installed here.
+        QVERIFY(readText(prefix + QStringLiteral("/share/metainfo/org.example.tamble.metainfo.xml"))
+                    .contains(QStringLiteral("<launchable type=\"desktop-id\">tamble.desktop<")));
+        QVERIFY(readText(prefix + QStringLiteral("/share/man/man1/tamble.1"))
+                    .startsWith(QStringLiteral(".TH TAMBLE 1")));
     }
 
     void userSession_data()
