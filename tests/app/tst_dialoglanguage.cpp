@@ -161,6 +161,23 @@ private slots:
         QCOMPARE(TbLanguageTable::qtTranslation(ours, qt.path()), expected);
     }
 
+    // The languages the toolkit has no translation for, as the README lists them; a change of
+    // the installed translations shows here.
+    void languagesWithoutAToolkitTranslation()
+    {
+        QStringList without;
+        const QDir shipped(QStringLiteral(TAMBLE_PROGRAM_DIR "/lang"));
+        const QStringList files = shipped.entryList({QStringLiteral("tambler_*.qm")});
+        for (const QString &f : files) {
+            if (TbLanguageTable::qtTranslation(f).isEmpty())
+                without << f;
+        }
+        QCOMPARE(without,
+                 (QStringList{"tambler_hi.qm", "tambler_no.qm", "tambler_sl.qm", "tambler_vi.qm"}));
+        QVERIFY(TbLanguageTable::qtTranslation(QStringLiteral("tambler_pt.qm"))
+                    .endsWith(QStringLiteral("/qtbase_pt_BR.qm")));
+    }
+
     // The real window, in the language chosen from its menu: the open dialog and the
     // question before a changed design goes both speak it, buttons and labels alike.
     void dialogsSpeakTheLanguage_data()
@@ -172,9 +189,9 @@ private slots:
         QTest::newRow("German") << "Deutsch"
                                 << "de" << QStringList{"Abbrechen", "Öffnen",    "Dateiname:",
                                                        "Speichern", "Verwerfen", "Abbrechen"};
-        // Read back from the toolkit's own Arabic: anything but English.
         QTest::newRow("Arabic") << "العربية"
-                                << "ar" << QStringList();
+                                << "ar"
+                                << QStringList{"ألغِ", "افتح", "اسم الملفّ:", "احفظ", "ارفض", "ألغِ"};
     }
     void dialogsSpeakTheLanguage()
     {
@@ -222,15 +239,7 @@ private slots:
         QTest::mouseClick(w.titleBar->btnClose, Qt::LeftButton);
         QVERIFY(*question);
         QVERIFY(w.isVisible());
-        QCOMPARE(seen.size(), 6);
-        if (!buttons.isEmpty()) {
-            QCOMPARE(seen, buttons);
-        } else {
-            const QStringList english{"Cancel", "Open", "File name:", "Save", "Discard", "Cancel"};
-            for (int i = 0; i < english.size(); ++i)
-                QVERIFY2(seen.at(i) != english.at(i) && !seen.at(i).isEmpty(),
-                         qPrintable(seen.at(i)));
-        }
+        QCOMPARE(seen, buttons);
 
         // Back in English, the toolkit's translation goes with ours.
         chooseFromMenu(w, QStringLiteral("English"));
