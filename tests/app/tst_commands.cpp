@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -501,6 +502,52 @@ private slots:
         QVERIFY(next.recentProjects().isEmpty());
     }
 
+    // At the smallest window, in both directions of writing, the title bar's parts (the menu
+    // button among them) stand apart, inside it.
+    void titleBarAtTheSmallestWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("left to right") << "en";
+        QTest::newRow("right to left") << "ar";
+    }
+    void titleBarAtTheSmallestWindow()
+    {
+        QFETCH(QString, language);
+        const QString lang = QDir(programDir).filePath(QStringLiteral("lang"));
+        QVERIFY(QFile::link(QStringLiteral(TAMBLE_PROGRAM_DIR "/lang"), lang));
+        const auto unlink = qScopeGuard([&lang] { QFile::remove(lang); });
+        Tamble w;
+        w.startWith(QString());
+        showWindow(w);
+        const int index = w.langCodes.indexOf(language);
+        QVERIFY(index >= 0);
+        w.langActions.at(index)->trigger();
+        QTRY_COMPARE(QApplication::layoutDirection(),
+                     language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        w.resize(w.minimumSize());
+        QCoreApplication::processEvents();
+        QPushButton *button = w.titleBar->btnMenu;
+        QList<QWidget *> parts;
+        for (QWidget *part : w.titleBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible())
+                parts << part;
+        }
+        QVERIFY(parts.contains(button) && parts.contains(w.titleBar->titleLabel));
+        for (QWidget *part : std::as_const(parts)) {
+            QVERIFY2(w.titleBar->rect().contains(part->geometry()), qPrintable(part->objectName()));
+            for (QWidget *other : std::as_const(parts))
+                QVERIFY2(part == other || !part->geometry().intersects(other->geometry()),
+                         qPrintable(part->objectName() + QLatin1Char('/') + other->objectName()));
+        }
+        // The menu button keeps its place beside the window's own buttons, on their side.
+        const bool besideClose = language == QLatin1String("ar")
+                                     ? button->x() < w.titleBar->width() / 2
+                                     : button->x() > w.titleBar->width() / 2;
+        QVERIFY(besideClose);
+        w.langActions.at(w.langCodes.indexOf(QStringLiteral("en")))->trigger();
+        QTRY_COMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
     // The title bar's menu button opens the menu of every command, with its keys.
     void menuListsTheCommands()
     {
@@ -509,21 +556,6 @@ private slots:
         showWindow(w);
         QPushButton *button = w.titleBar->btnMenu;
         QVERIFY(button->isVisible());
-        // At the smallest window, the title bar's parts stand apart, inside it.
-        w.resize(w.minimumSize());
-        QCoreApplication::processEvents();
-        QList<QWidget *> parts;
-        for (QWidget *part : w.titleBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (part->isVisible())
-                parts << part;
-        }
-        QVERIFY(parts.contains(button) && parts.contains(w.titleBar->titleLabel));
-        for (QWidget *part : std::as_const(parts)) {
-            QVERIFY(w.titleBar->rect().contains(part->geometry()));
-            for (QWidget *other : std::as_const(parts))
-                QVERIFY2(part == other || !part->geometry().intersects(other->geometry()),
-                         qPrintable(part->objectName() + QLatin1Char('/') + other->objectName()));
-        }
         QCOMPARE(button->menu(), w.commands->menu);
         QStringList names;
         for (const QAction *a : w.commands->menu->actions()) {
