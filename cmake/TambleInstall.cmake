@@ -4,6 +4,8 @@
 #   <prefix>/share/applications/    the desktop entry, which opens .tb project files
 #   <prefix>/share/mime/packages/   the project file type
 #   <prefix>/share/icons/hicolor/   the program icon
+#   <prefix>/share/metainfo/        the AppStream description software centres show
+#   <prefix>/share/man/man1/        the manual page tamble(1)
 # Each user's own files then live in that user's XDG folders (see TbStartup).
 
 set(TAMBLE_INSTALL_DIR "lib/tamble")
@@ -15,6 +17,9 @@ install(DIRECTORY "${TAMBLE_PROGRAM_DIR}/lang" DESTINATION "${TAMBLE_INSTALL_DIR
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/tamble.xml"
     DESTINATION share/mime/packages)
 install(DIRECTORY "${TAMBLE_PROGRAM_DIR}/Resources/icons/hicolor" DESTINATION share/icons)
+install(FILES "${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.tamble.metainfo.xml"
+    DESTINATION share/metainfo)
+install(FILES "${PROJECT_SOURCE_DIR}/resources/man/tamble.1" DESTINATION share/man/man1)
 
 install(CODE "set(TAMBLE_DESKTOP_TEMPLATE \"${PROJECT_SOURCE_DIR}/resources/desktop/tamble.desktop.in\")")
 # The prefix is known only when installing (--prefix), so the link and the desktop entry's

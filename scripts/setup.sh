@@ -13,6 +13,8 @@ packages=(
     libheif-dev liblcms2-dev libjpeg62-turbo-dev zlib1g-dev
     # run
     libarchive-tools fonts-dejavu-core
+    # the toolkit's own translations of its file, print, colour and message dialogs
+    qt6-translations-l10n
     # scripts of the interface languages beyond DejaVu's Latin, Cyrillic, Arabic and Hebrew:
     # Chinese, Japanese and Korean in one 1.5 MB font, Devanagari in a 76 kB one
     fonts-wqy-microhei fonts-lohit-deva
@@ -25,6 +27,8 @@ packages=(
     # converters (tificc, jpgicc) for the colour reference
     libheif-examples imagemagick webp libimage-exiftool-perl colord-data libgs-common
     liblcms2-utils
+    # checks of the AppStream description and the manual page
+    appstream man-db
     # printing: a real spooler and a print queue that writes PDF files
     cups cups-client printer-driver-cups-pdf
     # metadata fuzzing

@@ -246,10 +246,6 @@
         <translation>أداة الأرشفة bsdtar، التي تُنشئ ملفات المشاريع، غير مثبّتة.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>تعذّر حزم مجلد المشروع في ملف مشروع؛ ربما يكون القرص ممتلئًا.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>المجلد %1 غير موجود.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>لا يوجد إذن بالكتابة في المجلد %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>تعذّرت كتابة الملف كاملًا؛ ربما يكون القرص ممتلئًا.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>تعذّر حزم مجلد المشروع %1 في ملف مشروع.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 ليس ملفًا عاديًا؛ لا يحلّ ملف المشروع إلا محلّ ملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>تعذّر إنشاء الملف في المجلد %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>تعذّرت كتابة الملف كاملًا في المجلد %1؛ ربما امتلأ القرص الذي يحويه (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>العودة إلى التصميم دون اختيار أي شيء (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;فتح…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>فتح &amp;الأخيرة</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>حفظ &amp;باسم…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>تصدير P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>تصدير P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;مساعدة</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;مسح القائمة</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>لا مشاريع بعد</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>لم يُحدَّد ملف للكتابة.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 ليس ملفًا عاديًا (بل مجلد أو جهاز أو أنبوب)؛ لا يُكتب التصدير إلا في ملف.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 هو ملف المشروع الخاص بالتصميم نفسه؛ سيستبدل التصدير التصميم بصورته.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>تتعذّر كتابة %1: الملف محمي من الكتابة.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>تتعذّر كتابة %1: المجلد %2 غير موجود.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>تتعذّر كتابة %1: لا يوجد إذن بالكتابة في المجلد %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>لا توجد ذاكرة كافية لصفحة بحجم %1 × %2 بكسل.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>أُوقف التصدير.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>حدّد أحد الخيارين ‎--export-pdf و‎--export-png، مرة واحدة فقط.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>يحتاج الخيار ‎%1 إلى الملف المراد كتابته.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>يحتاج الخيار ‎--ppi إلى عدد صحيح من %1 إلى %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>خيار غير معروف: ‎%1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>مساعدة Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>كيف تعمل مع Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>تصميم في ثلاث خطوات</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>الخطوة 1: اختر حجم البالون، A4 لبالون 18 أو A3+ لبالون 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>الخطوة 2: اختر نمط القالب (كرة أو قلب أو نجمة)، ثم انقر نقرًا مزدوجًا على قالب.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>الخطوة 3: اختر مجلد صور، ثم انقر نقرًا مزدوجًا على صورة؛ أو أفلت ملف صورة على الورقة.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>الصورة والتعليقات</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>اسحب الصورة داخل الإطار، وكبّرها بالمنزلق أو بعجلة الفأرة، وأدرها بأزرار الأسهم.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>يضيف الزر T+ تعليقًا. اكتبه في المحرر أسفل الورقة؛ اسحبه على الورقة لتحريكه، واستخدم مقابضه لتغيير حجمه وتدويره. يختفي التعليق المتروك فارغًا عندما تنقر في مكان آخر.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>الحفظ والطباعة والتصدير</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>يحفظ أمر الحفظ التصميم وصورته في ملف مشروع (.tb). افتحه مجددًا بأمر الفتح، أو بإفلاته على النافذة، أو من المشاريع المستخدمة مؤخرًا في قائمة شريط العنوان.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>ترسل الطباعة الصفحة إلى طابعة؛ ويكتبها تصدير PDF وتصدير PNG في ملف.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>المفاتيح</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>تعذّر حفظ التصميم باسم &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>لا يزال التصميم مفتوحًا دون تغيير، ولم يُستبدل أي ملف. احفظ مرة أخرى لاختيار مكان آخر.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>ما زال التصميم مفتوحًا ودون تغيير، ولم يُستبدل أي ملف. يحفظه أمر «حفظ باسم» في مكان آخر.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>تتعذّر مواصلة نسخة الاسترداد للتصميم: ربما امتلأ القرص الذي يحوي %1.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>إذا انتهى Tamble دون إغلاق، فستضيع التغييرات التي أُجريت منذ آخر حفظ. احفظ التصميم أو أفرغ مساحة على ذلك القرص.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>يعمل Tamble بالفعل مع مجلد المشروع هذا، لكنه لا يستجيب. يُرجى إغلاقه ثم تشغيل Tamble من جديد.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>القرص الذي يحوي مجلد مشروع Tamble %1 ممتلئ: لا يستطيع Tamble تعليم المجلد على أنه قيد الاستخدام، ولا الاحتفاظ بنسخة استرداد من عملك. يُرجى إفراغ مساحة على ذلك القرص؛ سيبدأ Tamble على أي حال.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
     </message>
 </context>
 </TS>

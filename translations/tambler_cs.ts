@@ -246,10 +246,6 @@
         <translation>Archivační program bsdtar, který vytváří soubory projektu, není nainstalován.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Složku projektu se nepodařilo zabalit do souboru projektu; disk může být plný.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Složka %1 neexistuje.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Chybí oprávnění k zápisu do složky %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Soubor se nepodařilo zapsat celý; disk může být plný.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Zpět</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Složku projektu %1 se nepodařilo zabalit do souboru projektu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 není obyčejný soubor; soubor projektu může nahradit jen soubor.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Soubor se nepodařilo vytvořit ve složce %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Soubor se nepodařilo celý zapsat do složky %1; disk, na kterém je, může být plný (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Vrátit se k návrhu bez výběru (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nový</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otevřít…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Otevřít &amp;nedávné</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Uložit &amp;jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Tisk…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Export do P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Export do P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ukončit</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Vymazat seznam</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Zatím žádné projekty</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Nebyl zadán žádný soubor k zápisu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 není obyčejný soubor (je to složka, zařízení nebo roura); export se zapisuje jen jako soubor.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 je vlastní soubor projektu návrhu; export by návrh nahradil jeho obrázkem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 nelze zapsat: soubor je chráněn proti zápisu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 nelze zapsat: složka %2 neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 nelze zapsat: do složky %2 není oprávnění zapisovat.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Pro stránku o rozměrech %1 × %2 pixelů není dost paměti.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Export byl zastaven.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Zadejte jednu z voleb --export-pdf a --export-png, a to jen jednou.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>Volba %1 vyžaduje cílový soubor.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi vyžaduje celé číslo od %1 do %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Neznámá volba %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Nápověda k Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Jak pracovat s Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Návrh ve třech krocích</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Krok 1: zvolte velikost balónku, A4 pro balónek 18 nebo A3+ pro balónek 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Krok 2: zvolte styl šablony (koule, srdce nebo hvězda) a pak dvakrát klikněte na šablonu.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Krok 3: zvolte složku s fotkami a pak dvakrát klikněte na fotku; nebo přetáhněte soubor fotky na papír.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Fotka a popisky</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Fotku posouvejte uvnitř rámečku, zvětšujte ji posuvníkem nebo kolečkem myši a otáčejte ji tlačítky se šipkami.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Tlačítko T+ přidá popisek. Napište ho v editoru pod papírem; přetažením po papíru ho přesunete a jeho úchyty mu změníte velikost a natočení. Popisek ponechaný prázdný zmizí, když kliknete jinam.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Ukládání, tisk a export</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Uložit uchová návrh a jeho fotku v souboru projektu (.tb). Znovu ho otevřete příkazem Otevřít, přetažením na okno nebo z naposledy použitých projektů v nabídce záhlaví.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Tisk pošle stránku na tiskárnu; Export do PDF a Export do PNG ji zapíší do souboru.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klávesy</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Návrh se nepodařilo uložit jako „%1“.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Návrh zůstává otevřený a beze změny a žádný soubor nebyl nahrazen. Uložte znovu a zvolte jiné umístění.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Návrh je stále otevřený a beze změny a žádný soubor nebyl nahrazen. Uložit jako ho uloží jinam.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Záložní kopii návrhu nelze udržovat: disk, na kterém je %1, může být plný.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Pokud Tamble skončí bez zavření, změny od posledního uložení se ztratí. Uložte návrh nebo uvolněte místo na tom disku.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble už běží s touto složkou projektu, ale neodpovídá. Zavřete jej a spusťte Tamble znovu.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Disk se složkou projektu %1 programu Tamble je plný: Tamble nemůže označit složku jako používanou ani udržovat záložní kopii vaší práce. Uvolněte prosím místo na tom disku; Tamble se přesto spustí.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Nabídka</translation>
     </message>
 </context>
 </TS>

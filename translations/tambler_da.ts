@@ -246,10 +246,6 @@
         <translation>Arkivprogrammet bsdtar, som laver projektfiler, er ikke installeret.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Projektmappen kunne ikke pakkes i en projektfil; disken er måske fuld.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Mappen %1 findes ikke.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Du har ikke tilladelse til at skrive i mappen %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Filen kunne ikke skrives helt; disken er måske fuld.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Fortryd</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Gentag</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Uden navn</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Projektmappen %1 kunne ikke pakkes i en projektfil.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 er ikke en almindelig fil; en projektfil kan kun erstatte en fil.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Filen kunne ikke oprettes i mappen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Filen kunne ikke skrives helt i mappen %1; disken, den ligger på, er måske fuld (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Gå tilbage til designet uden at vælge noget (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Åbn…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Åbn &amp;seneste</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Gem &amp;som…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Udskriv…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Eksportér P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Eksportér P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Ryd listen</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Ingen projekter endnu</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Der blev ikke angivet nogen fil at skrive.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 er ikke en almindelig fil (det er en mappe, en enhed eller en pipe); en eksport skrives kun som en fil.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 er designets egen projektfil; eksporten ville erstatte designet med dets billede.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 kan ikke skrives: filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 kan ikke skrives: mappen %2 findes ikke.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 kan ikke skrives: der er ikke tilladelse til at skrive i mappen %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Der er ikke hukommelse nok til en side på %1 × %2 pixel.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Eksporten blev stoppet.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Angiv én af --export-pdf og --export-png, én gang.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 kræver den fil, der skal skrives.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi kræver et heltal fra %1 til %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Ukendt tilvalg %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Hjælp til Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Sådan arbejder du med Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Et design i tre trin</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Trin 1: vælg ballonens størrelse, A4 til 18-ballonen eller A3+ til 28-ballonen.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Trin 2: vælg en skabelonstil (kugle, hjerte eller stjerne), og dobbeltklik derefter på en skabelon.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Trin 3: vælg en mappe med fotos, og dobbeltklik derefter på et foto; eller slip en fotofil på papiret.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Fotoet og teksterne</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Træk fotoet inden for rammen, zoom med skyderen eller musehjulet, og drej det med pileknapperne.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Knappen T+ tilføjer en tekst. Skriv den i editoren under papiret; træk den på papiret for at flytte den, og brug dens håndtag til at ændre størrelse og dreje den. En tekst, der efterlades tom, forsvinder, når du klikker et andet sted.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Gem, udskriv og eksportér</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Gem gemmer designet og dets foto i en projektfil (.tb). Åbn den igen med Åbn, ved at slippe den på vinduet eller fra de senest brugte projekter i titellinjens menu.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Udskriv sender siden til en printer; Eksportér PDF og Eksportér PNG skriver den til en fil.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Taster</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Designet kunne ikke gemmes som &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Designet er stadig åbent og uændret, og ingen fil er blevet erstattet. Gem igen for at vælge et andet sted.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Gendan</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Designet er stadig åbent og uændret, og ingen fil blev erstattet. Gem som gemmer det et andet sted.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Designets gendannelseskopi kan ikke holdes ajour: disken med %1 er måske fuld.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Hvis Tamble afsluttes uden at blive lukket, går ændringerne siden sidste gemning tabt. Gem designet, eller frigør plads på disken.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble kører allerede med denne projektmappe, men svarer ikke. Luk programmet, og start Tamble igen.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Disken med Tambles projektmappe %1 er fuld: Tamble kan ikke markere mappen som i brug og kan ikke holde en gendannelseskopi af dit arbejde. Frigør plads på disken; Tamble starter alligevel.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Hovedmenu</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>Das Archivprogramm bsdtar, das Projektdateien erstellt, ist nicht installiert.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Der Projektordner konnte nicht in eine Projektdatei gepackt werden; möglicherweise ist der Datenträger voll.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Keine Berechtigung zum Schreiben in den Ordner %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Die Datei konnte nicht vollständig geschrieben werden; möglicherweise ist der Datenträger voll.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Der Projektordner %1 konnte nicht in eine Projektdatei gepackt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 ist keine normale Datei; eine Projektdatei kann nur eine Datei ersetzen.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Die Datei konnte im Ordner %1 nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Die Datei konnte im Ordner %1 nicht vollständig geschrieben werden; möglicherweise ist der Datenträger voll (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Ohne Auswahl zum Entwurf zurückkehren (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>P&amp;DF-Export…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>P&amp;NG-Export…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Noch keine Projekte</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Es wurde keine Datei zum Schreiben angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 ist keine normale Datei (sondern ein Ordner, ein Gerät oder eine Pipe); ein Export wird nur als Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 ist die Projektdatei des Entwurfs selbst; der Export würde den Entwurf durch sein Bild ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 kann nicht geschrieben werden: Im Ordner %2 fehlt die Schreibberechtigung.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Für eine Seite mit %1 × %2 Pixeln ist nicht genug Arbeitsspeicher frei.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Geben Sie entweder --export-pdf oder --export-png an, und zwar nur einmal.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 benötigt die zu schreibende Datei.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi benötigt eine ganze Zahl von %1 bis %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Unbekannte Option %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble-Hilfe</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>So arbeiten Sie mit Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Ein Entwurf in drei Schritten</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Schritt 1: Wählen Sie die Ballongröße, A4 für den 18er-Ballon oder A3+ für den 28er-Ballon.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Schritt 2: Wählen Sie einen Vorlagenstil (Kugel, Herz oder Stern) und doppelklicken Sie dann auf eine Vorlage.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Schritt 3: Wählen Sie einen Fotoordner und doppelklicken Sie auf ein Foto, oder ziehen Sie eine Fotodatei auf das Papier.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Das Foto und die Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Ziehen Sie das Foto im Rahmen zurecht, vergrößern Sie es mit dem Schieberegler oder dem Mausrad und drehen Sie es mit den Pfeiltasten.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Die Schaltfläche T+ fügt eine Beschriftung hinzu. Schreiben Sie sie im Editor unter dem Papier; ziehen Sie sie auf dem Papier, um sie zu verschieben, und ändern Sie mit ihren Griffen Größe und Drehung. Eine leer gelassene Beschriftung verschwindet, wenn Sie woanders klicken.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Speichern, Drucken und Exportieren</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Speichern bewahrt den Entwurf und sein Foto in einer Projektdatei (.tb) auf. Öffnen Sie sie wieder mit Öffnen, indem Sie sie auf das Fenster ziehen, oder aus den zuletzt verwendeten Projekten im Menü der Titelleiste.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Drucken schickt die Seite an einen Drucker; PDF-Export und PNG-Export schreiben sie in eine Datei.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Der Entwurf konnte nicht als „%1“ gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Der Entwurf ist weiterhin geöffnet und unverändert, und keine Datei wurde ersetzt. Speichern Sie erneut, um einen anderen Ort zu wählen.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Der Entwurf ist weiterhin geöffnet und unverändert, und keine Datei wurde ersetzt. „Speichern unter“ speichert ihn an einem anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Die Wiederherstellungskopie des Entwurfs kann nicht aktuell gehalten werden: Der Datenträger mit %1 ist möglicherweise voll.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Wenn Tamble endet, ohne geschlossen zu werden, gehen die Änderungen seit dem letzten Speichern verloren. Speichern Sie den Entwurf oder schaffen Sie Platz auf diesem Datenträger.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble läuft bereits mit diesem Projektordner, reagiert aber nicht. Bitte schließen Sie es und starten Sie Tamble erneut.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Der Datenträger mit dem Projektordner %1 von Tamble ist voll: Tamble kann den Ordner nicht als belegt kennzeichnen und keine Wiederherstellungskopie Ihrer Arbeit anlegen. Bitte schaffen Sie Platz auf diesem Datenträger; Tamble startet trotzdem.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 </TS>

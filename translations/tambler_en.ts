@@ -246,10 +246,6 @@
         <translation>The archiver bsdtar, which makes project files, is not installed.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>The project folder could not be packed into a project file; the disk may be full.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>The folder %1 does not exist.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>There is no permission to write in the folder %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>The file could not be written completely; the disk may be full.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>The project folder %1 could not be packed into a project file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 is not a plain file; a project file can only replace a file.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>The file could not be made in the folder %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Return to the design without choosing anything (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Export P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Export P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Clear the List</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>No projects yet</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>No file to write was given.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 is the design&apos;s own project file; the export would replace the design with its picture.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 cannot be written: the file is write-protected.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 cannot be written: the folder %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 cannot be written: there is no permission to write in the folder %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>There is not enough memory for a page of %1 × %2 pixels.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>The export was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Give one of --export-pdf and --export-png, once.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 needs the file to write.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi needs a whole number from %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Unknown option %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble Help</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>How to work with Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>A design in three steps</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Step 2: choose a template style (ball, heart or star), then double-click a template.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>The photo and the captions</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Saving, printing and exporting</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>The design could not be saved as &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>El archivador bsdtar, que crea los archivos de proyecto, no está instalado.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>No se pudo empaquetar la carpeta del proyecto en un archivo de proyecto; puede que el disco esté lleno.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>No tiene permiso para escribir en la carpeta %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>No se pudo escribir el archivo por completo; puede que el disco esté lleno.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>No se pudo empaquetar la carpeta de proyecto %1 en un archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 no es un archivo normal; un archivo de proyecto solo puede sustituir a un archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>No se pudo crear el archivo en la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>No se pudo escribir el archivo completo en la carpeta %1; puede que el disco que la contiene esté lleno (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Volver al diseño sin elegir nada (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Crear P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Crear P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Todavía no hay proyectos</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>No se indicó ningún archivo para escribir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 no es un archivo normal (es una carpeta, un dispositivo o una tubería); una exportación solo se escribe como archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 es el propio archivo de proyecto del diseño; la exportación sustituiría el diseño por su imagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>No se puede escribir %1: el archivo está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>No se puede escribir %1: la carpeta %2 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>No se puede escribir %1: no hay permiso para escribir en la carpeta %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>No hay memoria suficiente para una página de %1 × %2 píxeles.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>La exportación se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Indique una sola de las opciones --export-pdf o --export-png, y solo una vez.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 necesita el archivo que se va a escribir.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi necesita un número entero de %1 a %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Opción desconocida: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Ayuda de Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Cómo trabajar con Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Un diseño en tres pasos</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Paso 1: elija el tamaño del globo, A4 para el globo de 18 o A3+ para el globo de 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Paso 2: elija un estilo de plantilla (bola, corazón o estrella) y luego haga doble clic en una plantilla.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Paso 3: elija una carpeta de fotos y luego haga doble clic en una foto; o suelte un archivo de foto sobre el papel.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>La foto y los textos</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Arrastre la foto dentro del marco, amplíela con el control deslizante o la rueda del ratón y gírela con los botones de flecha.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>El botón T+ añade un texto. Escríbalo en el editor bajo el papel; arrástrelo sobre el papel para moverlo y use sus tiradores para cambiar su tamaño y girarlo. Un texto que se deja vacío desaparece al hacer clic en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Guardar, imprimir y exportar</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Guardar conserva el diseño y su foto en un archivo de proyecto (.tb). Vuelva a abrirlo con Abrir, soltándolo sobre la ventana o desde los proyectos recientes del menú de la barra de título.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Imprimir envía la página a una impresora; Crear PDF y Crear PNG la escriben en un archivo.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>No se pudo guardar el diseño como «%1».</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>El diseño sigue abierto y sin cambios, y no se ha reemplazado ningún archivo. Vuelva a guardar para elegir otra ubicación.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>El diseño sigue abierto y sin cambios, y no se sustituyó ningún archivo. Guardar como lo guarda en otro lugar.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>No se puede mantener la copia de recuperación del diseño: puede que el disco que contiene %1 esté lleno.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Si Tamble termina sin cerrarse, se perderán los cambios desde el último guardado. Guarde el diseño o libere espacio en ese disco.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble ya se está ejecutando con esta carpeta de proyecto, pero no responde. Ciérrelo y vuelva a iniciar Tamble.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>El disco que contiene la carpeta de proyecto %1 de Tamble está lleno: Tamble no puede marcar la carpeta como en uso ni guardar una copia de recuperación de su trabajo. Libere espacio en ese disco; Tamble se inicia de todos modos.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>Projektitiedostot tekevää bsdtar-arkistointiohjelmaa ei ole asennettu.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Projektikansiota ei voitu pakata projektitiedostoksi; levy voi olla täynnä.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Kansiota %1 ei ole olemassa.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Kansioon %1 ei ole kirjoitusoikeutta.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Tiedostoa ei voitu kirjoittaa kokonaan; levy voi olla täynnä.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Kumoa</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Tee uudelleen</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Nimetön</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Projektikansiota %1 ei voitu pakata projektitiedostoksi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 ei ole tavallinen tiedosto; projektitiedosto voi korvata vain tiedoston.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Tiedostoa ei voitu luoda kansioon %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Tiedostoa ei voitu kirjoittaa kokonaan kansioon %1; sen levy saattaa olla täynnä (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Palaa suunnitelmaan valitsematta mitään (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Uusi</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Avaa…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Avaa &amp;viimeaikainen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Tallenna</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Tallenna &amp;nimellä…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>T&amp;ulosta…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Vie P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Vie P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Tyhjennä luettelo</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Ei vielä projekteja</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Kirjoitettavaa tiedostoa ei annettu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 ei ole tavallinen tiedosto (se on kansio, laite tai putki); vienti kirjoitetaan vain tiedostoksi.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 on suunnitelman oma projektitiedosto; vienti korvaisi suunnitelman sen kuvalla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>Kohdetta %1 ei voi kirjoittaa: tiedosto on kirjoitussuojattu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Kohdetta %1 ei voi kirjoittaa: kansiota %2 ei ole.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>Kohdetta %1 ei voi kirjoittaa: kansioon %2 ei ole kirjoitusoikeutta.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Muisti ei riitä %1 × %2 pikselin sivulle.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Vienti keskeytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Anna joko --export-pdf tai --export-png, vain kerran.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 tarvitsee kirjoitettavan tiedoston.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi tarvitsee kokonaisluvun väliltä %1–%2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Tuntematon valitsin %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamblen ohje</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Näin työskentelet Tamblella</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Suunnitelma kolmessa vaiheessa</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Vaihe 1: valitse ilmapallon koko, A4 18-ilmapallolle tai A3+ 28-ilmapallolle.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Vaihe 2: valitse mallin tyyli (pallo, sydän tai tähti) ja kaksoisnapsauta sitten mallia.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Vaihe 3: valitse valokuvakansio ja kaksoisnapsauta sitten valokuvaa; tai pudota valokuvatiedosto paperille.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Valokuva ja tekstit</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Vedä valokuvaa kehyksen sisällä, zoomaa liukusäätimellä tai hiiren rullalla ja käännä sitä nuolipainikkeilla.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>T+-painike lisää tekstin. Kirjoita se paperin alla olevaan editoriin; siirrä sitä vetämällä paperilla ja muuta sen kokoa ja kulmaa kahvoista. Tyhjäksi jätetty teksti poistuu, kun napsautat muualle.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Tallentaminen, tulostaminen ja vienti</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Tallenna säilyttää suunnitelman ja sen valokuvan projektitiedostossa (.tb). Avaa se uudelleen Avaa-toiminnolla, pudottamalla se ikkunaan tai otsikkopalkin valikon viimeksi käytetyistä projekteista.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Tulosta lähettää sivun tulostimelle; Vie PDF ja Vie PNG kirjoittavat sen tiedostoon.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Näppäimet</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Suunnitelmaa ei voitu tallentaa nimellä ”%1”.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Suunnitelma on yhä auki ja ennallaan, eikä mitään tiedostoa korvattu. Tallenna uudelleen valitaksesi toisen paikan.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Suunnitelma on yhä auki ja ennallaan, eikä mitään tiedostoa korvattu. Tallenna nimellä tallentaa sen toiseen paikkaan.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Suunnitelman palautuskopiota ei voida pitää ajan tasalla: levy, jolla %1 on, saattaa olla täynnä.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Jos Tamble päättyy sulkematta, viimeisen tallennuksen jälkeiset muutokset menetetään. Tallenna suunnitelma tai vapauta tilaa levyltä.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble on jo käynnissä tällä projektikansiolla, mutta se ei vastaa. Sulje se ja käynnistä Tamble uudelleen.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Levy, jolla Tamblen projektikansio %1 on, on täynnä: Tamble ei voi merkitä kansiota käytössä olevaksi eikä pitää palautuskopiota työstäsi. Vapauta tilaa levyltä; Tamble käynnistyy silti.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Valikko</translation>
     </message>
 </context>
 </TS>

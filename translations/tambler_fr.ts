@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -246,10 +246,6 @@
         <translation>L&apos;archiveur bsdtar, qui crée les fichiers de projet, n&apos;est pas installé.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Le dossier du projet n&apos;a pas pu être archivé dans un fichier de projet&#xa0;; le disque est peut-être plein.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit entièrement&#xa0;; le disque est peut-être plein.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Le dossier de projet %1 n&apos;a pas pu être empaqueté dans un fichier de projet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire ; un fichier de projet ne peut remplacer qu&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Le fichier n&apos;a pas pu être créé dans le dossier %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Le fichier n&apos;a pas pu être écrit entièrement dans le dossier %1 ; le disque qui le contient est peut-être plein (%2).</translation>
     </message>
 </context>
 <context>
@@ -289,14 +301,65 @@
     </message>
 </context>
 <context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Créer P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Créer P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Aucun projet pour l&apos;instant</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
-        <translation>Ajout d'une zone de texte</translation>
+        <translation>Ajout d&apos;une zone de texte</translation>
     </message>
     <message>
         <source>Delete Caption</source>
-        <translation>Suppression d'une zone de texte</translation>
+        <translation>Suppression d&apos;une zone de texte</translation>
     </message>
     <message>
         <source>Balloon Size</source>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Aucun fichier à écrire n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un périphérique ou un tube) ; un export ne s&apos;écrit que dans un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 est le fichier de projet de la création elle-même ; l&apos;export remplacerait la création par son image.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 ne peut pas être écrit : le fichier est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 ne peut pas être écrit : le dossier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 ne peut pas être écrit : vous n&apos;avez pas le droit d&apos;écrire dans le dossier %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Mémoire insuffisante pour une page de %1 × %2 pixels.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>L&apos;export a été interrompu.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Indiquez une seule fois l&apos;une des options --export-pdf ou --export-png.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 doit être suivi du fichier à écrire.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi exige un nombre entier de %1 à %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Option inconnue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -466,6 +552,61 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Pas assez d&apos;espace pour décompresser le fichier de projet.</translation>
+    </message>
+</context>
+<context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Aide de Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Comment travailler avec Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Une création en trois étapes</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Étape 1 : choisissez la taille du ballon, A4 pour le ballon 18 ou A3+ pour le ballon 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Étape 2 : choisissez un style de modèle (boule, cœur ou étoile), puis double-cliquez sur un modèle.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Étape 3 : choisissez un dossier de photos, puis double-cliquez sur une photo ; ou déposez un fichier photo sur le papier.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>La photo et les légendes</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Faites glisser la photo dans le cadre, agrandissez-la avec le curseur ou la molette de la souris, et faites-la pivoter avec les boutons fléchés.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Le bouton T+ ajoute une légende. Saisissez-la dans l&apos;éditeur sous le papier ; faites-la glisser sur le papier pour la déplacer, et utilisez ses poignées pour la redimensionner et la faire pivoter. Une légende laissée vide disparaît quand vous cliquez ailleurs.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Enregistrer, imprimer et exporter</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Enregistrer conserve la création et sa photo dans un fichier de projet (.tb). Rouvrez-le avec Ouvrir, en le déposant sur la fenêtre, ou depuis les projets récents dans le menu de la barre de titre.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Imprimer envoie la page à une imprimante ; Créer PDF et Créer PNG l&apos;écrivent dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
@@ -503,10 +644,6 @@
         <translation>La création n&apos;a pas pu être enregistrée sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>La création reste ouverte et inchangée, et aucun fichier n&apos;a été remplacé. Enregistrez à nouveau pour choisir un autre emplacement.</translation>
-    </message>
-    <message>
         <source>Place the photo</source>
         <translation>Placer la photo</translation>
     </message>
@@ -532,19 +669,31 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation>Une nouvelle création n'était pas enregistrée lorsque Tamble s'est arrêté la dernière fois sans être fermé.</translation>
+        <translation>Une nouvelle création n&apos;était pas enregistrée lorsque Tamble s&apos;est arrêté la dernière fois sans être fermé.</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation>La création « %1 » n'était pas enregistrée lorsque Tamble s'est arrêté la dernière fois sans être fermé.</translation>
+        <translation>La création «&#xa0;%1&#xa0;» n&apos;était pas enregistrée lorsque Tamble s&apos;est arrêté la dernière fois sans être fermé.</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
-        <translation>Une copie datant du %1 a été conservée. Voulez-vous la restaurer ?</translation>
+        <translation>Une copie datant du %1 a été conservée. Voulez-vous la restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>La création est toujours ouverte et inchangée, et aucun fichier n&apos;a été remplacé. Enregistrer sous l&apos;enregistre à un autre endroit.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>La copie de récupération de la création ne peut pas être tenue à jour : le disque qui contient %1 est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Si Tamble se termine sans être fermé, les modifications depuis le dernier enregistrement seront perdues. Enregistrez la création ou libérez de la place sur ce disque.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble est déjà ouvert avec ce dossier de projet, mais ne répond pas. Veuillez le fermer et redémarrer Tamble.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Le disque qui contient le dossier de projet %1 de Tamble est plein : Tamble ne peut pas marquer le dossier comme utilisé ni conserver de copie de récupération de votre travail. Veuillez libérer de la place sur ce disque ; Tamble démarre malgré tout.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu principal</translation>
     </message>
 </context>
 </TS>

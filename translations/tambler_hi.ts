@@ -246,10 +246,6 @@
         <translation>प्रोजेक्ट फ़ाइलें बनाने वाला आर्काइवर bsdtar इंस्टॉल नहीं है।</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>प्रोजेक्ट फ़ोल्डर को प्रोजेक्ट फ़ाइल में पैक नहीं किया जा सका; शायद डिस्क भर गई है।</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>फ़ोल्डर %1 मौजूद नहीं है।</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>फ़ोल्डर %1 में लिखने की अनुमति नहीं है।</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>फ़ाइल पूरी तरह नहीं लिखी जा सकी; शायद डिस्क भर गई है।</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>फिर से करें</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>बिना नाम</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>प्रोजेक्ट फ़ोल्डर %1 को प्रोजेक्ट फ़ाइल में पैक नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 एक सामान्य फ़ाइल नहीं है; प्रोजेक्ट फ़ाइल केवल किसी फ़ाइल की जगह ले सकती है।</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>फ़ोल्डर %1 में फ़ाइल नहीं बनाई जा सकी (%2)।</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>फ़ोल्डर %1 में फ़ाइल पूरी नहीं लिखी जा सकी; जिस डिस्क पर वह है, वह शायद भर गई है (%2)।</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>कुछ भी चुने बिना डिज़ाइन पर लौटें (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;नया</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>हाल के प्रोजेक्ट &amp;खोलें</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>हाल की &amp;खोलें</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;सहेजें</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>इस &amp;रूप में सहेजें…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;प्रिंट…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>P&amp;DF निर्यात…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>P&amp;NG निर्यात…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;सहायता</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>सूची &amp;साफ़ करें</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>अभी कोई प्रोजेक्ट नहीं</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>लिखने के लिए कोई फ़ाइल नहीं दी गई।</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 एक सामान्य फ़ाइल नहीं है (यह फ़ोल्डर, डिवाइस या पाइप है); निर्यात केवल फ़ाइल के रूप में लिखा जाता है।</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 डिज़ाइन की अपनी प्रोजेक्ट फ़ाइल है; निर्यात डिज़ाइन को उसकी तस्वीर से बदल देगा।</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 नहीं लिखी जा सकती: फ़ाइल लिखने से सुरक्षित है।</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 नहीं लिखी जा सकती: फ़ोल्डर %2 मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 नहीं लिखी जा सकती: फ़ोल्डर %2 में लिखने की अनुमति नहीं है।</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>%1 × %2 पिक्सेल के पेज के लिए पर्याप्त मेमोरी नहीं है।</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>निर्यात रोक दिया गया।</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>--export-pdf और --export-png में से कोई एक, केवल एक बार दें।</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 के साथ लिखी जाने वाली फ़ाइल देनी होगी।</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi के लिए %1 से %2 तक की कोई पूर्ण संख्या चाहिए।</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>अज्ञात विकल्प %1।</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble सहायता</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Tamble के साथ कैसे काम करें</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>तीन चरणों में एक डिज़ाइन</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>चरण 1: गुब्बारे का आकार चुनें, 18 गुब्बारे के लिए A4 या 28 गुब्बारे के लिए A3+।</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>चरण 2: टेम्पलेट की शैली चुनें (गेंद, दिल या तारा), फिर किसी टेम्पलेट पर डबल-क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>चरण 3: फ़ोटो का फ़ोल्डर चुनें, फिर किसी फ़ोटो पर डबल-क्लिक करें; या फ़ोटो फ़ाइल को कागज़ पर छोड़ें।</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>फ़ोटो और कैप्शन</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>फ़ोटो को फ़्रेम के भीतर खींचें, स्लाइडर या माउस व्हील से ज़ूम करें, और तीर बटनों से घुमाएँ।</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>T+ बटन एक कैप्शन जोड़ता है। इसे कागज़ के नीचे वाले संपादक में लिखें; इसे हिलाने के लिए कागज़ पर खींचें, और इसके हैंडल से इसका आकार बदलें और इसे घुमाएँ। खाली छोड़ा गया कैप्शन कहीं और क्लिक करने पर हट जाता है।</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>सहेजना, प्रिंट करना और निर्यात करना</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>सहेजें डिज़ाइन और उसकी फ़ोटो को एक प्रोजेक्ट फ़ाइल (.tb) में रखता है। इसे फिर से खोलें से, विंडो पर छोड़कर, या शीर्षक पट्टी के मेनू में हाल में उपयोग किए गए प्रोजेक्ट से खोलें।</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>प्रिंट पेज को प्रिंटर पर भेजता है; PDF निर्यात और PNG निर्यात इसे फ़ाइल में लिखते हैं।</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>कुंजियाँ</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>डिज़ाइन को &quot;%1&quot; के रूप में सहेजा नहीं जा सका।</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>डिज़ाइन अब भी खुला है और उसमें कोई बदलाव नहीं हुआ है, और किसी फ़ाइल को प्रतिस्थापित नहीं किया गया। कोई दूसरी जगह चुनने के लिए फिर से सहेजें।</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>पुनर्स्थापित करें</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>डिज़ाइन अब भी खुला और अपरिवर्तित है, और कोई फ़ाइल नहीं बदली गई। इस रूप में सहेजें इसे किसी दूसरी जगह सहेजता है।</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>डिज़ाइन की पुनर्प्राप्ति प्रति नहीं रखी जा सकती: जिस डिस्क पर %1 है, वह शायद भर गई है।</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>यदि Tamble बंद किए बिना समाप्त होता है, तो पिछली बार सहेजने के बाद के बदलाव खो जाएँगे। डिज़ाइन सहेजें, या उस डिस्क पर जगह खाली करें।</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble इस प्रोजेक्ट फ़ोल्डर के साथ पहले से चल रहा है, लेकिन जवाब नहीं दे रहा। कृपया उसे बंद करें और Tamble फिर से शुरू करें।</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>जिस डिस्क पर Tamble का प्रोजेक्ट फ़ोल्डर %1 है, वह भर गई है: Tamble फ़ोल्डर को उपयोग में चिह्नित नहीं कर सकता और आपके काम की पुनर्प्राप्ति प्रति नहीं रख सकता। कृपया उस डिस्क पर जगह खाली करें; Tamble फिर भी शुरू होता है।</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>मेनू</translation>
     </message>
 </context>
 </TS>

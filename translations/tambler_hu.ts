@@ -246,10 +246,6 @@
         <translation>A projektfájlokat készítő bsdtar archiváló nincs telepítve.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>A projektmappát nem sikerült projektfájlba csomagolni; lehet, hogy megtelt a lemez.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>A(z) %1 mappa nem létezik.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Nincs írási jogosultság a(z) %1 mappában.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>A fájlt nem sikerült teljesen kiírni; lehet, hogy megtelt a lemez.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Visszavonás</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Névtelen</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>A(z) %1 projektmappát nem sikerült projektfájlba csomagolni.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>A(z) %1 nem közönséges fájl; projektfájl csak fájlt válthat fel.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>A fájlt nem sikerült létrehozni a(z) %1 mappában (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>A fájlt nem sikerült teljesen kiírni a(z) %1 mappába; a lemez, amelyen van, megtelhetett (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Visszatérés a tervhez választás nélkül (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>Ú&amp;j</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Megnyitás…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Legutóbbiak megnyitása</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>M&amp;entés</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Mentés m&amp;ásként…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Nyomtatás…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>P&amp;DF-export…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>P&amp;NG-export…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Lista törlése</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Még nincs projekt</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Nem adott meg fájlt az íráshoz.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>A(z) %1 nem közönséges fájl (mappa, eszköz vagy cső); az exportálás csak fájlba írható.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>A(z) %1 a terv saját projektfájlja; az exportálás a tervet a képével írná felül.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>A(z) %1 nem írható: a fájl írásvédett.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>A(z) %1 nem írható: a(z) %2 mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>A(z) %1 nem írható: nincs írási jog a(z) %2 mappához.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Nincs elég memória egy %1 × %2 képpontos oldalhoz.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Az exportálás leállt.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Adja meg egyszer a két kapcsoló egyikét: --export-pdf vagy --export-png.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>A(z) %1 kapcsolóhoz meg kell adni a kiírandó fájlt.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>A --ppi kapcsolóhoz %1 és %2 közötti egész szám kell.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Ismeretlen kapcsoló: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble súgó</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Így dolgozhat a Tamble programmal</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Egy terv három lépésben</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>1. lépés: válassza ki a léggömb méretét, A4 a 18-as léggömbhöz vagy A3+ a 28-as léggömbhöz.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>2. lépés: válasszon sablonstílust (gömb, szív vagy csillag), majd kattintson duplán egy sablonra.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>3. lépés: válasszon fotómappát, majd kattintson duplán egy fotóra; vagy ejtsen egy fotófájlt a papírra.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>A fotó és a feliratok</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Húzza a fotót a kereten belül, nagyítsa a csúszkával vagy az egérgörgővel, és forgassa a nyílgombokkal.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>A T+ gomb feliratot ad hozzá. Írja be a papír alatti szerkesztőben; a papíron húzva mozgathatja, a fogantyúival átméretezheti és elforgathatja. Az üresen hagyott felirat eltűnik, ha máshová kattint.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Mentés, nyomtatás és exportálás</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>A Mentés a tervet és a fotóját projektfájlba (.tb) menti. Nyissa meg újra a Megnyitással, az ablakra ejtve, vagy a címsor menüjében a legutóbb használt projektek közül.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>A Nyomtatás nyomtatóra küldi az oldalt; a PDF-export és a PNG-export fájlba írja.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Billentyűk</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Nem sikerült a tervet „%1” néven menteni.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>A terv továbbra is nyitva van és változatlan, egyetlen fájl sem lett felülírva. Mentsen újra, ha másik helyet szeretne választani.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>A terv továbbra is nyitva van és változatlan, egyetlen fájlt sem írt felül a program. A Mentés másként máshová menti.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>A terv helyreállítási másolata nem tartható naprakészen: a(z) %1 helyet tartalmazó lemez megtelhetett.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Ha a Tamble bezárás nélkül ér véget, az utolsó mentés óta tett változtatások elvesznek. Mentse a tervet, vagy szabadítson fel helyet azon a lemezen.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>A Tamble már fut ezzel a projektmappával, de nem válaszol. Zárja be, majd indítsa újra a Tamble-t.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>A Tamble %1 projektmappáját tartalmazó lemez megtelt: a Tamble nem tudja használtként megjelölni a mappát, és nem tud helyreállítási másolatot tartani a munkájáról. Szabadítson fel helyet azon a lemezen; a Tamble ettől még elindul.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 </TS>

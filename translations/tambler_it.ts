@@ -246,10 +246,6 @@
         <translation>Il programma di archiviazione bsdtar, che crea i file di progetto, non è installato.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Impossibile archiviare la cartella del progetto in un file di progetto; il disco potrebbe essere pieno.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>La cartella %1 non esiste.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Non hai i permessi di scrittura nella cartella %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Impossibile scrivere completamente il file; il disco potrebbe essere pieno.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Impossibile impacchettare la cartella di progetto %1 in un file di progetto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 non è un file normale; un file di progetto può sostituire solo un file.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Impossibile creare il file nella cartella %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Impossibile scrivere completamente il file nella cartella %1; il disco che la contiene potrebbe essere pieno (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Torna alla creazione senza scegliere nulla (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Apri…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salva &amp;con nome…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>S&amp;tampa…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Esporta P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Esporta P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>S&amp;vuota l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Ancora nessun progetto</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Non è stato indicato alcun file da scrivere.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 non è un file normale (è una cartella, un dispositivo o una pipe); un&apos;esportazione si scrive solo in un file.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 è il file di progetto della creazione stessa; l&apos;esportazione sostituirebbe la creazione con la sua immagine.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>Impossibile scrivere %1: il file è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Impossibile scrivere %1: la cartella %2 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>Impossibile scrivere %1: non si ha il permesso di scrivere nella cartella %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Memoria insufficiente per una pagina di %1 × %2 pixel.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>L&apos;esportazione è stata interrotta.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Indica una sola delle opzioni --export-pdf e --export-png, una sola volta.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 richiede il file da scrivere.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi richiede un numero intero da %1 a %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Opzione sconosciuta: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -466,6 +552,61 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Spazio insufficiente per estrarre il file di progetto.</translation>
+    </message>
+</context>
+<context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Guida di Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Come lavorare con Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Una creazione in tre passi</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Passo 1: scegli la misura del palloncino, A4 per il palloncino 18 o A3+ per il palloncino 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Passo 2: scegli uno stile di modello (palla, cuore o stella), poi fai doppio clic su un modello.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Passo 3: scegli una cartella di foto, poi fai doppio clic su una foto; oppure trascina un file di foto sulla carta.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>La foto e le didascalie</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Trascina la foto dentro la cornice, ingrandiscila con il cursore o la rotellina del mouse e ruotala con i pulsanti freccia.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Il pulsante T+ aggiunge una didascalia. Scrivila nell&apos;editor sotto la carta; trascinala sulla carta per spostarla e usa le sue maniglie per ridimensionarla e ruotarla. Una didascalia lasciata vuota scompare quando fai clic altrove.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Salvare, stampare ed esportare</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Salva conserva la creazione e la sua foto in un file di progetto (.tb). Riaprilo con Apri, trascinandolo sulla finestra oppure dai progetti recenti nel menu della barra del titolo.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Stampa invia la pagina a una stampante; Esporta PDF ed Esporta PNG la scrivono in un file.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
     </message>
 </context>
 <context>
@@ -503,10 +644,6 @@
         <translation>Impossibile salvare la creazione come «%1».</translation>
     </message>
     <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>La creazione è ancora aperta e invariata, e nessun file è stato sostituito. Salva di nuovo per scegliere un&apos;altra posizione.</translation>
-    </message>
-    <message>
         <source>Place the photo</source>
         <translation>Posiziona la foto</translation>
     </message>
@@ -532,11 +669,11 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation>Una nuova creazione non era salvata quando Tamble è stato interrotto l'ultima volta senza essere chiuso.</translation>
+        <translation>Una nuova creazione non era salvata quando Tamble è stato interrotto l&apos;ultima volta senza essere chiuso.</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation>La creazione «%1» non era salvata quando Tamble è stato interrotto l'ultima volta senza essere chiuso.</translation>
+        <translation>La creazione «%1» non era salvata quando Tamble è stato interrotto l&apos;ultima volta senza essere chiuso.</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>La creazione è ancora aperta e invariata, e nessun file è stato sostituito. Salva con nome la salva in un altro posto.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Impossibile mantenere la copia di ripristino della creazione: il disco che contiene %1 potrebbe essere pieno.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Se Tamble termina senza essere chiuso, le modifiche dall&apos;ultimo salvataggio andranno perse. Salva la creazione o libera spazio su quel disco.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble è già in esecuzione con questa cartella di progetto, ma non risponde. Chiudilo e avvia di nuovo Tamble.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Il disco che contiene la cartella di progetto %1 di Tamble è pieno: Tamble non può segnare la cartella come in uso né conservare una copia di ripristino del tuo lavoro. Libera spazio su quel disco; Tamble si avvia comunque.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu principale</translation>
     </message>
 </context>
 </TS>

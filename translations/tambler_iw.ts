@@ -246,10 +246,6 @@
         <translation>תוכנת הארכוב bsdtar, שיוצרת את קובצי הפרויקט, אינה מותקנת.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>לא ניתן היה לארוז את תיקיית הפרויקט לקובץ פרויקט; ייתכן שהדיסק מלא.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>התיקייה %1 אינה קיימת.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>אין הרשאת כתיבה בתיקייה %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>לא ניתן היה לכתוב את הקובץ במלואו; ייתכן שהדיסק מלא.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>ביטול פעולה</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>ביצוע חוזר</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>ללא שם</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>לא ניתן היה לארוז את תיקיית הפרויקט %1 לקובץ פרויקט.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 אינו קובץ רגיל; קובץ פרויקט יכול להחליף רק קובץ.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>לא ניתן היה ליצור את הקובץ בתיקייה %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>לא ניתן היה לכתוב את הקובץ במלואו בתיקייה %1; ייתכן שהכונן שמכיל אותה מלא (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>חזרה לעיצוב בלי לבחור דבר (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;חדש</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;פתיחה…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>פתיחת &amp;אחרונים</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;שמירה</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>שמירה &amp;בשם…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;הדפסה…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>ייצוא P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>ייצוא P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;יציאה</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;ניקוי הרשימה</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>אין עדיין פרויקטים</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>לא צוין קובץ לכתיבה.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 אינו קובץ רגיל (זו תיקייה, התקן או צינור); ייצוא נכתב רק כקובץ.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 הוא קובץ הפרויקט של העיצוב עצמו; הייצוא היה מחליף את העיצוב בתמונה שלו.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>לא ניתן לכתוב את %1: הקובץ מוגן מפני כתיבה.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>לא ניתן לכתוב את %1: התיקייה %2 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>לא ניתן לכתוב את %1: אין הרשאה לכתוב בתיקייה %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>אין די זיכרון לדף בגודל %1 × %2 פיקסלים.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>הייצוא הופסק.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>יש לציין רק אחת מהאפשרויות ‎--export-pdf או ‎--export-png, ופעם אחת בלבד.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>האפשרות ‎%1 דורשת את הקובץ לכתיבה.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>האפשרות ‎--ppi דורשת מספר שלם מ-%1 עד %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>אפשרות לא מוכרת: ‎%1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>עזרה ל־Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>איך עובדים עם Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>עיצוב בשלושה שלבים</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>שלב 1: בחרו את גודל הבלון, A4 לבלון 18 או A3+ לבלון 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>שלב 2: בחרו סגנון תבנית (כדור, לב או כוכב), ואז לחצו לחיצה כפולה על תבנית.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>שלב 3: בחרו תיקיית תמונות, ואז לחצו לחיצה כפולה על תמונה; או שחררו קובץ תמונה על הנייר.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>התמונה והכיתובים</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>גררו את התמונה בתוך המסגרת, הגדילו אותה במחוון או בגלגלת העכבר, וסובבו אותה בכפתורי החצים.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>הכפתור T+ מוסיף כיתוב. הקלידו אותו בעורך שמתחת לנייר; גררו אותו על הנייר כדי להזיז אותו, והשתמשו בידיות שלו כדי לשנות את גודלו ולסובב אותו. כיתוב שנשאר ריק נעלם כשלוחצים במקום אחר.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>שמירה, הדפסה וייצוא</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>שמירה שומרת את העיצוב ואת התמונה שלו בקובץ פרויקט (.tb). פתחו אותו שוב בפתיחה, בשחרור שלו על החלון, או מהפרויקטים האחרונים בתפריט של שורת הכותרת.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>הדפסה שולחת את הדף למדפסת; ייצוא PDF וייצוא PNG כותבים אותו לקובץ.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>מקשים</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>לא ניתן היה לשמור את העיצוב בשם &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>העיצוב עדיין פתוח ולא השתנה, ואף קובץ לא הוחלף. יש לשמור שוב כדי לבחור מקום אחר.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>שחזור</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>העיצוב עדיין פתוח וללא שינוי, ואף קובץ לא הוחלף. שמירה בשם שומרת אותו במקום אחר.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>לא ניתן לשמור על עותק השחזור של העיצוב: ייתכן שהכונן שמכיל את %1 מלא.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>אם Tamble מסתיים בלי להיסגר, השינויים מאז השמירה האחרונה יאבדו. שמרו את העיצוב או פנו מקום בכונן הזה.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>התוכנה Tamble כבר פועלת עם תיקיית הפרויקט הזו, אבל אינה מגיבה. נא לסגור אותה ולהפעיל את Tamble מחדש.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>הכונן שמכיל את תיקיית הפרויקט %1 של Tamble מלא: Tamble לא יכול לסמן את התיקייה כתפוסה ולא יכול לשמור עותק שחזור של העבודה שלכם. נא לפנות מקום בכונן הזה; Tamble מופעל בכל זאת.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>תפריט</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>プロジェクト ファイルの作成に使うアーカイバー bsdtar がインストールされていません。</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>プロジェクト フォルダーをプロジェクト ファイルにまとめられませんでした。ディスクがいっぱいの可能性があります。</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>フォルダー %1 は存在しません。</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>フォルダー %1 への書き込み権限がありません。</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>ファイルを最後まで書き込めませんでした。ディスクがいっぱいの可能性があります。</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>プロジェクト フォルダー %1 をプロジェクト ファイルにまとめられませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 は通常のファイルではありません。プロジェクト ファイルで置き換えられるのはファイルだけです。</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>フォルダー %1 にファイルを作成できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>フォルダー %1 にファイルを最後まで書き込めませんでした。そのディスクがいっぱいの可能性があります (%2)。</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>何も選択せずにデザインに戻ります (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>PDF 出力(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>PNG 出力(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>プロジェクトはまだありません</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>書き込むファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 は通常のファイルではありません (フォルダー、デバイス、またはパイプです)。出力はファイルとしてのみ書き込まれます。</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 はこのデザイン自身のプロジェクト ファイルです。出力するとデザインがその画像で置き換えられてしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 に書き込めません: ファイルは書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 に書き込めません: フォルダー %2 が存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 に書き込めません: フォルダー %2 への書き込み権限がありません。</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>%1 × %2 ピクセルのページを作成するためのメモリが足りません。</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>出力は中止されました。</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>--export-pdf と --export-png のどちらか一方を 1 回だけ指定してください。</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 には書き込むファイルを指定してください。</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi には %1 から %2 までの整数を指定してください。</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>%1 は不明なオプションです。</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble ヘルプ</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Tamble の使い方</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>3 ステップでデザイン</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>ステップ 1: 風船のサイズを選びます。18 の風船には A4、28 の風船には A3+ です。</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>ステップ 2: テンプレートのスタイル (ボール、ハート、星) を選び、テンプレートをダブルクリックします。</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>ステップ 3: 写真のフォルダーを選び、写真をダブルクリックします。または写真ファイルを用紙にドロップします。</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>写真とキャプション</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>写真を枠の中でドラッグし、スライダーかマウス ホイールで拡大し、矢印ボタンで回転します。</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>T+ ボタンでキャプションを追加します。用紙の下のエディターに入力し、用紙上でドラッグして移動し、ハンドルでサイズと角度を変えます。空のままのキャプションは、ほかの場所をクリックすると消えます。</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>保存、印刷、出力</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>保存すると、デザインとその写真がプロジェクト ファイル (.tb) に保管されます。開くで、ウィンドウへのドロップで、またはタイトル バーのメニューにある最近使ったプロジェクトから、再び開けます。</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>印刷はページをプリンターに送ります。PDF 出力と PNG 出力はページをファイルに書き込みます。</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>デザインを「%1」として保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>デザインは開いたままで変更されておらず、ファイルも置き換えられていません。もう一度保存すると、別の保存先を選べます。</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>復元</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>デザインは開いたまま変更されておらず、置き換えられたファイルもありません。名前を付けて保存で別の場所に保存できます。</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>デザインの復元用コピーを保てません: %1 のあるディスクがいっぱいの可能性があります。</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Tamble が閉じられずに終了すると、最後の保存以降の変更は失われます。デザインを保存するか、そのディスクの空き領域を増やしてください。</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>このプロジェクト フォルダーで Tamble が既に実行されていますが、応答がありません。実行中の Tamble を閉じてから、もう一度起動してください。</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Tamble のプロジェクト フォルダー %1 のあるディスクがいっぱいです: Tamble はフォルダーを使用中として示せず、作業の復元用コピーも保てません。そのディスクの空き領域を増やしてください。Tamble はこのまま起動します。</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
     </message>
 </context>
 </TS>

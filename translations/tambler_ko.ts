@@ -246,10 +246,6 @@
         <translation>프로젝트 파일을 만드는 압축 프로그램 bsdtar가 설치되어 있지 않습니다.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>프로젝트 폴더를 프로젝트 파일로 묶을 수 없습니다. 디스크가 가득 찼을 수 있습니다.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>%1 폴더가 존재하지 않습니다.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>%1 폴더에 쓰기 권한이 없습니다.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>파일을 끝까지 쓸 수 없습니다. 디스크가 가득 찼을 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>프로젝트 폴더 %1을(를) 프로젝트 파일로 묶을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1은(는) 일반 파일이 아닙니다. 프로젝트 파일은 파일만 대체할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>폴더 %1에 파일을 만들 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>폴더 %1에 파일을 끝까지 쓸 수 없습니다. 해당 디스크가 가득 찼을 수 있습니다(%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>아무것도 선택하지 않고 디자인으로 돌아갑니다 (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>새로 만들기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>열기(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>최근 항목 열기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>다른 이름으로 저장(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>인쇄(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>PDF 내보내기(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>PNG 내보내기(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>목록 지우기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>아직 프로젝트가 없습니다</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>쓸 파일이 지정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1은(는) 일반 파일이 아닙니다(폴더, 장치 또는 파이프입니다). 내보내기는 파일로만 씁니다.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1은(는) 이 디자인의 프로젝트 파일입니다. 내보내면 디자인이 그 그림으로 대체됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1에 쓸 수 없습니다: 파일이 쓰기 금지되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1에 쓸 수 없습니다: 폴더 %2이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1에 쓸 수 없습니다: 폴더 %2에 쓸 권한이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>%1 × %2 픽셀 크기의 페이지를 만들 메모리가 부족합니다.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>내보내기가 중지되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>--export-pdf와 --export-png 중 하나를 한 번만 지정하세요.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 옵션에는 저장할 파일을 지정해야 합니다.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi에는 %1~%2 사이의 정수를 지정해야 합니다.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>알 수 없는 옵션입니다: %1</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble 도움말</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Tamble 사용 방법</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>세 단계로 만드는 디자인</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>1단계: 풍선 크기를 고릅니다. 18 풍선은 A4, 28 풍선은 A3+입니다.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>2단계: 템플릿 스타일(공, 하트, 별)을 고른 다음 템플릿을 두 번 클릭합니다.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>3단계: 사진 폴더를 고른 다음 사진을 두 번 클릭합니다. 또는 사진 파일을 용지에 놓습니다.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>사진과 캡션</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>사진을 틀 안에서 끌고, 슬라이더나 마우스 휠로 확대하고, 화살표 버튼으로 돌립니다.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>T+ 버튼은 캡션을 추가합니다. 용지 아래 편집기에 입력하고, 용지 위에서 끌어 옮기고, 핸들로 크기와 각도를 바꿉니다. 비워 둔 캡션은 다른 곳을 클릭하면 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>저장, 인쇄, 내보내기</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>저장하면 디자인과 사진이 프로젝트 파일(.tb)에 보관됩니다. 열기로, 창에 놓아서, 또는 제목 표시줄 메뉴의 최근 사용한 프로젝트에서 다시 엽니다.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>인쇄는 페이지를 프린터로 보냅니다. PDF 내보내기와 PNG 내보내기는 페이지를 파일로 씁니다.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>디자인을 &quot;%1&quot;(으)로 저장할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>디자인은 변경되지 않은 채 열려 있으며, 바뀐 파일도 없습니다. 다시 저장하여 다른 위치를 선택하세요.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>복원</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>디자인은 여전히 열려 있고 변경되지 않았으며, 대체된 파일도 없습니다. 다른 이름으로 저장하면 다른 곳에 저장합니다.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>디자인의 복구용 사본을 유지할 수 없습니다: %1이(가) 있는 디스크가 가득 찼을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Tamble이 닫히지 않고 끝나면 마지막 저장 이후의 변경 내용이 사라집니다. 디자인을 저장하거나 그 디스크의 공간을 확보하십시오.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>이 프로젝트 폴더로 Tamble이 이미 실행 중이지만 응답하지 않습니다. 실행 중인 Tamble을 닫고 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Tamble의 프로젝트 폴더 %1이(가) 있는 디스크가 가득 찼습니다: Tamble은 폴더를 사용 중으로 표시할 수 없고 작업의 복구용 사본도 유지할 수 없습니다. 그 디스크의 공간을 확보하십시오. Tamble은 그래도 시작합니다.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
     </message>
 </context>
 </TS>

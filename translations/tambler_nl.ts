@@ -246,10 +246,6 @@
         <translation>Het archiveringsprogramma bsdtar, dat projectbestanden maakt, is niet geïnstalleerd.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>De projectmap kon niet in een projectbestand worden ingepakt; misschien is de schijf vol.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>De map %1 bestaat niet.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>U hebt geen toestemming om in de map %1 te schrijven.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Het bestand kon niet volledig worden geschreven; misschien is de schijf vol.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>De projectmap %1 kon niet in een projectbestand worden verpakt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 is geen gewoon bestand; een projectbestand kan alleen een bestand vervangen.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Het bestand kon niet in de map %1 worden aangemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Het bestand kon niet volledig in de map %1 worden geschreven; de schijf waarop die staat is mogelijk vol (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Terug naar het ontwerp zonder iets te kiezen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Openen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Recent geopend</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Af&amp;drukken…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>P&amp;DF maken…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>P&amp;NG maken…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Lijst wissen</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Nog geen projecten</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Er is geen bestand opgegeven om te schrijven.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 is geen gewoon bestand (het is een map, een apparaat of een pipe); een export wordt alleen als bestand geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 is het eigen projectbestand van het ontwerp; de export zou het ontwerp door zijn afbeelding vervangen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 kan niet worden geschreven: het bestand is tegen schrijven beveiligd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 kan niet worden geschreven: de map %2 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 kan niet worden geschreven: er is geen toestemming om in de map %2 te schrijven.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Er is niet genoeg geheugen voor een pagina van %1 × %2 pixels.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>De export is gestopt.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Geef precies één keer --export-pdf of --export-png op.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 vereist het bestand dat moet worden geschreven.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi vereist een geheel getal van %1 tot en met %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Onbekende optie %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble-help</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Werken met Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Een ontwerp in drie stappen</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Stap 1: kies de grootte van de ballon, A4 voor de 18-ballon of A3+ voor de 28-ballon.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Stap 2: kies een sjabloonstijl (bol, hart of ster) en dubbelklik daarna op een sjabloon.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Stap 3: kies een map met foto&apos;s en dubbelklik daarna op een foto; of sleep een fotobestand op het papier.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>De foto en de bijschriften</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Sleep de foto binnen de lijst, zoom in met de schuifregelaar of het muiswiel en draai hem met de pijlknoppen.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>De knop T+ voegt een bijschrift toe. Typ het in de editor onder het papier; sleep het over het papier om het te verplaatsen en gebruik de grepen om het te vergroten, te verkleinen en te draaien. Een bijschrift dat leeg blijft, verdwijnt als u ergens anders klikt.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Opslaan, afdrukken en exporteren</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Opslaan bewaart het ontwerp en zijn foto in een projectbestand (.tb). Open het weer met Openen, door het op het venster te slepen of via de recent gebruikte projecten in het menu van de titelbalk.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Afdrukken stuurt de pagina naar een printer; PDF maken en PNG maken schrijven haar naar een bestand.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Het ontwerp kon niet worden opgeslagen als ‘%1’.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Het ontwerp is nog open en ongewijzigd, en er is geen bestand vervangen. Sla opnieuw op om een andere locatie te kiezen.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Het ontwerp is nog steeds geopend en ongewijzigd, en er is geen bestand vervangen. Opslaan als slaat het op een andere plaats op.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>De herstelkopie van het ontwerp kan niet worden bijgehouden: de schijf waarop %1 staat is mogelijk vol.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Als Tamble stopt zonder te worden gesloten, gaan de wijzigingen sinds de laatste keer opslaan verloren. Sla het ontwerp op of maak ruimte vrij op die schijf.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble is al gestart met deze projectmap, maar reageert niet. Sluit het programma en start Tamble opnieuw.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>De schijf met de projectmap %1 van Tamble is vol: Tamble kan de map niet als in gebruik markeren en geen herstelkopie van uw werk bijhouden. Maak ruimte vrij op die schijf; Tamble start toch.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Hoofdmenu</translation>
     </message>
 </context>
 </TS>

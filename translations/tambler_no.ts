@@ -246,10 +246,6 @@
         <translation>Arkivprogrammet bsdtar, som lager prosjektfiler, er ikke installert.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Prosjektmappen kunne ikke pakkes i en prosjektfil; disken kan være full.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Mappen %1 finnes ikke.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Du har ikke tillatelse til å skrive i mappen %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Filen kunne ikke skrives fullstendig; disken kan være full.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Angre</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Gjør om</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Uten navn</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Prosjektmappen %1 kunne ikke pakkes i en prosjektfil.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 er ikke en vanlig fil; en prosjektfil kan bare erstatte en fil.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Filen kunne ikke opprettes i mappen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Filen kunne ikke skrives helt i mappen %1; disken den ligger på, kan være full (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Gå tilbake til designet uten å velge noe (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Åpne…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Åpne &amp;nylige</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Lagre &amp;som…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Skriv &amp;ut…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Eksporter P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Eksporter P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Tøm listen</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Ingen prosjekter ennå</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Ingen fil å skrive ble oppgitt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 er ikke en vanlig fil (det er en mappe, en enhet eller et rør); en eksport skrives bare som en fil.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 er designets egen prosjektfil; eksporten ville erstatte designet med bildet av det.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 kan ikke skrives: filen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 kan ikke skrives: mappen %2 finnes ikke.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 kan ikke skrives: du har ikke tillatelse til å skrive i mappen %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Det er ikke nok minne til en side på %1 × %2 piksler.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Eksporten ble stoppet.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Angi ett av valgene --export-pdf og --export-png, én gang.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 trenger filen som skal skrives.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi trenger et heltall fra %1 til %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Ukjent valg %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Hjelp for Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Slik arbeider du med Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Et design i tre trinn</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Trinn 1: velg størrelsen på ballongen, A4 for 18-ballongen eller A3+ for 28-ballongen.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Trinn 2: velg en malstil (kule, hjerte eller stjerne), og dobbeltklikk deretter på en mal.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Trinn 3: velg en mappe med bilder, og dobbeltklikk deretter på et bilde; eller slipp en bildefil på papiret.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Bildet og tekstene</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Dra bildet innenfor rammen, zoom med glidebryteren eller musehjulet, og drei det med pilknappene.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Knappen T+ legger til en tekst. Skriv den i redigeringsfeltet under papiret; dra den på papiret for å flytte den, og bruk håndtakene for å endre størrelse og dreie den. En tekst som blir stående tom, forsvinner når du klikker et annet sted.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Lagre, skrive ut og eksportere</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Lagre tar vare på designet og bildet i en prosjektfil (.tb). Åpne den igjen med Åpne, ved å slippe den på vinduet eller fra de sist brukte prosjektene i menyen på tittellinjen.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Skriv ut sender siden til en skriver; Eksporter PDF og Eksporter PNG skriver den til en fil.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Taster</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Designet kunne ikke lagres som «%1».</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Designet er fortsatt åpent og uendret, og ingen fil ble erstattet. Lagre på nytt for å velge et annet sted.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Gjenopprett</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Designet er fortsatt åpent og uendret, og ingen fil ble erstattet. Lagre som lagrer det et annet sted.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Gjenopprettingskopien av designet kan ikke holdes oppdatert: disken med %1 kan være full.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Hvis Tamble avsluttes uten å bli lukket, går endringene siden siste lagring tapt. Lagre designet, eller frigjør plass på disken.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble kjører allerede med denne prosjektmappen, men svarer ikke. Lukk programmet og start Tamble på nytt.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Disken med Tambles prosjektmappe %1 er full: Tamble kan ikke merke mappen som i bruk og kan ikke holde en gjenopprettingskopi av arbeidet ditt. Frigjør plass på disken; Tamble starter likevel.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>O arquivador bsdtar, que cria os ficheiros de projeto, não está instalado.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Não foi possível empacotar a pasta do projeto num ficheiro de projeto; o disco pode estar cheio.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>A pasta %1 não existe.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Não tem permissão para escrever na pasta %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Não foi possível escrever o ficheiro por completo; o disco pode estar cheio.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Anular</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Não foi possível empacotar a pasta do projeto %1 num ficheiro de projeto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 não é um ficheiro normal; um ficheiro de projeto só pode substituir um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Não foi possível criar o ficheiro na pasta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Não foi possível escrever o ficheiro por completo na pasta %1; o disco que a contém pode estar cheio (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Voltar à criação sem escolher nada (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Exportar P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Exportar P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Limpar a lista</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Ainda sem projetos</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Não foi indicado nenhum ficheiro para escrever.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 não é um ficheiro normal (é uma pasta, um dispositivo ou um pipe); uma exportação só é escrita como ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 é o próprio ficheiro de projeto da criação; a exportação substituiria a criação pela sua imagem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>Não é possível escrever %1: o ficheiro está protegido contra escrita.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Não é possível escrever %1: a pasta %2 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>Não é possível escrever %1: não há permissão para escrever na pasta %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Não há memória suficiente para uma página de %1 × %2 píxeis.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>A exportação foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Indique uma das opções --export-pdf e --export-png, uma única vez.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 precisa do ficheiro de destino.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi precisa de um número inteiro de %1 a %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Opção desconhecida %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Ajuda do Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Como trabalhar com o Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Uma criação em três passos</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Passo 1: escolha o tamanho do balão, A4 para o balão 18 ou A3+ para o balão 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Passo 2: escolha um estilo de modelo (bola, coração ou estrela) e depois faça duplo clique num modelo.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Passo 3: escolha uma pasta de fotografias e depois faça duplo clique numa fotografia; ou largue um ficheiro de fotografia sobre o papel.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>A fotografia e as legendas</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Arraste a fotografia dentro da moldura, amplie-a com o controlo deslizante ou a roda do rato e rode-a com os botões de seta.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>O botão T+ adiciona uma legenda. Escreva-a no editor por baixo do papel; arraste-a sobre o papel para a mover e use as suas alças para a redimensionar e rodar. Uma legenda deixada vazia desaparece quando clica noutro lugar.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Guardar, imprimir e exportar</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Guardar conserva a criação e a sua fotografia num ficheiro de projeto (.tb). Abra-o de novo com Abrir, largando-o sobre a janela ou a partir dos projetos recentes no menu da barra de título.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Imprimir envia a página para uma impressora; Exportar PDF e Exportar PNG escrevem-na num ficheiro.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Não foi possível guardar a criação como «%1».</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>A criação continua aberta e inalterada, e nenhum ficheiro foi substituído. Guarde novamente para escolher outro local.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>A criação continua aberta e inalterada, e nenhum ficheiro foi substituído. Guardar como guarda-a noutro lugar.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>A cópia de recuperação da criação não pode ser mantida: o disco que contém %1 pode estar cheio.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Se o Tamble terminar sem ser fechado, as alterações desde a última gravação perdem-se. Guarde a criação ou liberte espaço nesse disco.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>O Tamble já está em execução com esta pasta de projeto, mas não responde. Feche-o e inicie o Tamble novamente.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>O disco que contém a pasta de projeto %1 do Tamble está cheio: o Tamble não consegue marcar a pasta como em uso nem manter uma cópia de recuperação do seu trabalho. Liberte espaço nesse disco; o Tamble arranca na mesma.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu principal</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>Архиватор bsdtar, который создаёт файлы проектов, не установлен.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Не удалось упаковать папку проекта в файл проекта; возможно, диск заполнен.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Папка %1 не существует.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Нет прав на запись в папку %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Не удалось записать файл полностью; возможно, диск заполнен.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Не удалось упаковать папку проекта %1 в файл проекта.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 — не обычный файл; файл проекта может заменить только файл.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Не удалось создать файл в папке %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Не удалось полностью записать файл в папку %1; возможно, диск, на котором она находится, заполнен (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Вернуться к макету, ничего не выбирая (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Открыть &amp;недавние</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Экспорт P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Экспорт P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Проектов пока нет</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Не указан файл для записи.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 — не обычный файл (это папка, устройство или канал); экспорт записывается только в файл.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 — собственный файл проекта этого макета; экспорт заменил бы макет его изображением.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>Невозможно записать %1: файл защищён от записи.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Невозможно записать %1: папка %2 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>Невозможно записать %1: нет прав на запись в папку %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Недостаточно памяти для страницы размером %1 × %2 пикселей.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Экспорт остановлен.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Укажите только один из параметров --export-pdf и --export-png, один раз.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>Параметру %1 нужен файл для записи.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>Параметру --ppi нужно целое число от %1 до %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Неизвестный параметр %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Справка Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Как работать с Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Макет в три шага</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Шаг 1: выберите размер шара, A4 для шара 18 или A3+ для шара 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Шаг 2: выберите стиль шаблона (шар, сердце или звезда), затем дважды щёлкните шаблон.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Шаг 3: выберите папку с фотографиями, затем дважды щёлкните фотографию; или перетащите файл фотографии на бумагу.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Фотография и надписи</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Перетаскивайте фотографию внутри рамки, масштабируйте её ползунком или колесом мыши и поворачивайте кнопками со стрелками.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Кнопка T+ добавляет надпись. Введите её в редакторе под бумагой; перетаскивайте её по бумаге, чтобы переместить, а маркерами меняйте размер и поворот. Надпись, оставленная пустой, исчезает, когда вы щёлкаете в другом месте.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Сохранение, печать и экспорт</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Сохранить помещает макет и его фотографию в файл проекта (.tb). Откройте его снова командой Открыть, перетащив на окно или из недавних проектов в меню заголовка.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Печать отправляет страницу на принтер; Экспорт PDF и Экспорт PNG записывают её в файл.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Не удалось сохранить макет как «%1».</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Макет по-прежнему открыт и не изменён, ни один файл не заменён. Сохраните ещё раз, чтобы выбрать другое место.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Макет по-прежнему открыт и не изменён, ни один файл не заменён. Сохранить как сохраняет его в другом месте.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Невозможно поддерживать резервную копию макета: возможно, диск, на котором находится %1, заполнен.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Если Tamble завершится, не будучи закрытым, изменения после последнего сохранения будут потеряны. Сохраните макет или освободите место на этом диске.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble уже запущен с этой папкой проекта, но не отвечает. Закройте его и запустите Tamble снова.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Диск с папкой проекта Tamble %1 заполнен: Tamble не может пометить папку как используемую и не может хранить резервную копию вашей работы. Освободите место на этом диске; Tamble всё равно запускается.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 </TS>

@@ -246,10 +246,6 @@
         <translation>Arhivirnik bsdtar, ki izdeluje projektne datoteke, ni nameščen.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Mape projekta ni bilo mogoče zapakirati v projektno datoteko; disk je morda poln.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Mapa %1 ne obstaja.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Ni dovoljenja za pisanje v mapo %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Datoteke ni bilo mogoče v celoti zapisati; disk je morda poln.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Razveljavi</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Uveljavi</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Neimenovano</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Projektne mape %1 ni bilo mogoče zapakirati v projektno datoteko.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 ni navadna datoteka; projektna datoteka lahko nadomesti le datoteko.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Datoteke ni bilo mogoče ustvariti v mapi %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Datoteke ni bilo mogoče v celoti zapisati v mapo %1; disk, na katerem je, je morda poln (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Vrnitev na zasnovo brez izbire (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nova</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Odpri…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Odpri &amp;nedavne</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Shrani</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Shrani &amp;kot…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Natisni…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Izvozi P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Izvozi P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoč</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Končaj</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Počisti seznam</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Še ni projektov</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Ni bilo podane datoteke za zapis.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 ni navadna datoteka (je mapa, naprava ali cev); izvoz se zapiše le kot datoteka.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 je lastna projektna datoteka zasnove; izvoz bi zasnovo nadomestil z njeno sliko.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 ni mogoče zapisati: datoteka je zaščitena pred pisanjem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 ni mogoče zapisati: mapa %2 ne obstaja.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 ni mogoče zapisati: ni dovoljenja za pisanje v mapo %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Za stran velikosti %1 × %2 slikovnih pik ni dovolj pomnilnika.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Izvoz je bil ustavljen.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Navedite eno od možnosti --export-pdf in --export-png, in to samo enkrat.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>Možnost %1 potrebuje datoteko za zapis.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi potrebuje celo število od %1 do %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Neznana možnost %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Pomoč za Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Kako delati s Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Zasnova v treh korakih</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Korak 1: izberite velikost balona, A4 za balon 18 ali A3+ za balon 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Korak 2: izberite slog predloge (krogla, srce ali zvezda), nato dvokliknite predlogo.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Korak 3: izberite mapo s fotografijami, nato dvokliknite fotografijo; ali spustite datoteko fotografije na papir.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Fotografija in napisi</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Fotografijo vlecite znotraj okvirja, povečajte jo z drsnikom ali kolescem miške in jo zavrtite s puščičnimi gumbi.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Gumb T+ doda napis. Vnesite ga v urejevalnik pod papirjem; povlecite ga po papirju, da ga premaknete, z ročaji pa mu spremenite velikost in ga zavrtite. Napis, ki ostane prazen, izgine, ko kliknete drugam.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Shranjevanje, tiskanje in izvoz</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Shrani ohrani zasnovo in njeno fotografijo v projektni datoteki (.tb). Znova jo odprete z Odpri, tako da jo spustite na okno, ali med nazadnje uporabljenimi projekti v meniju naslovne vrstice.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Natisni pošlje stran tiskalniku; Izvozi PDF in Izvozi PNG jo zapišeta v datoteko.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tipke</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Zasnove ni bilo mogoče shraniti kot »%1«.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Zasnova je še vedno odprta in nespremenjena, nobena datoteka ni bila zamenjana. Znova shranite, da izberete drugo mesto.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Obnovi</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Zasnova je še vedno odprta in nespremenjena, nobena datoteka ni bila nadomeščena. Shrani kot jo shrani drugam.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Obnovitvene kopije zasnove ni mogoče vzdrževati: disk, na katerem je %1, je morda poln.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Če se Tamble konča brez zapiranja, se spremembe od zadnjega shranjevanja izgubijo. Shranite zasnovo ali sprostite prostor na tem disku.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble že teče s to mapo projekta, vendar se ne odziva. Zaprite ga in znova zaženite Tamble.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Disk s projektno mapo %1 programa Tamble je poln: Tamble mape ne more označiti kot v uporabi in ne more vzdrževati obnovitvene kopije vašega dela. Sprostite prostor na tem disku; Tamble se kljub temu zažene.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meni</translation>
     </message>
 </context>
 </TS>

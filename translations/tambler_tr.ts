@@ -246,10 +246,6 @@
         <translation>Proje dosyalarını oluşturan bsdtar arşivleyicisi kurulu değil.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Proje klasörü bir proje dosyasına paketlenemedi; disk dolu olabilir.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>%1 klasörü mevcut değil.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>%1 klasörüne yazma izni yok.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Dosya tamamen yazılamadı; disk dolu olabilir.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>%1 proje klasörü bir proje dosyasına paketlenemedi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 sıradan bir dosya değil; bir proje dosyası yalnızca bir dosyanın yerini alabilir.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Dosya %1 klasöründe oluşturulamadı (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Dosya %1 klasörüne tamamen yazılamadı; klasörün bulunduğu disk dolu olabilir (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Hiçbir şey seçmeden tasarıma dön (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Aç…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Son kullanılanları aç</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>&amp;Farklı kaydet…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Ya&amp;zdır…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>P&amp;DF&apos;ye aktar…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>P&amp;NG&apos;ye aktar…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Çı&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Listeyi temizle</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Henüz proje yok</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Yazılacak dosya belirtilmedi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 sıradan bir dosya değil (bir klasör, aygıt ya da boru); dışa aktarma yalnızca dosya olarak yazılır.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 tasarımın kendi proje dosyası; dışa aktarma tasarımı resmiyle değiştirirdi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>%1 yazılamıyor: dosya yazmaya karşı korumalı.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>%1 yazılamıyor: %2 klasörü yok.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>%1 yazılamıyor: %2 klasörüne yazma izni yok.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>%1 × %2 piksellik bir sayfa için yeterli bellek yok.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Dışa aktarma durduruldu.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>--export-pdf ve --export-png seçeneklerinden yalnızca birini, bir kez verin.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 seçeneği yazılacak dosyayı gerektirir.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi seçeneği %1 ile %2 arasında bir tam sayı gerektirir.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Bilinmeyen seçenek: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble Yardımı</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Tamble ile nasıl çalışılır</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Üç adımda bir tasarım</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Adım 1: balonun boyutunu seçin; 18 balon için A4 ya da 28 balon için A3+.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Adım 2: bir şablon stili seçin (top, kalp ya da yıldız), ardından bir şablona çift tıklayın.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Adım 3: bir fotoğraf klasörü seçin, ardından bir fotoğrafa çift tıklayın; ya da bir fotoğraf dosyasını kâğıdın üzerine bırakın.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Fotoğraf ve yazılar</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Fotoğrafı çerçevenin içinde sürükleyin, kaydırıcıyla ya da fare tekerleğiyle yakınlaştırın ve ok düğmeleriyle döndürün.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>T+ düğmesi bir yazı ekler. Yazıyı kâğıdın altındaki düzenleyiciye girin; taşımak için kâğıdın üzerinde sürükleyin, boyutunu değiştirmek ve döndürmek için tutamaçlarını kullanın. Boş bırakılan bir yazı, başka bir yere tıkladığınızda kaybolur.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Kaydetme, yazdırma ve dışa aktarma</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Kaydet, tasarımı ve fotoğrafını bir proje dosyasında (.tb) saklar. Dosyayı yeniden Aç ile, pencerenin üzerine bırakarak ya da başlık çubuğunun menüsündeki son kullanılan projelerden açın.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>Yazdır sayfayı bir yazıcıya gönderir; PDF&apos;ye aktar ve PNG&apos;ye aktar onu bir dosyaya yazar.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tuşlar</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Tasarım &quot;%1&quot; olarak kaydedilemedi.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Tasarım hâlâ açık ve değişmedi; hiçbir dosyanın üzerine yazılmadı. Başka bir yer seçmek için yeniden kaydedin.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Tasarım hâlâ açık ve değişmedi; hiçbir dosyanın yerine yazılmadı. Farklı kaydet onu başka bir yere kaydeder.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Tasarımın kurtarma kopyası güncel tutulamıyor: %1 konumunu barındıran disk dolu olabilir.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Tamble kapatılmadan sona ererse son kaydetmeden bu yana yapılan değişiklikler kaybolur. Tasarımı kaydedin ya da o diskte yer açın.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble bu proje klasörüyle zaten çalışıyor, ancak yanıt vermiyor. Lütfen onu kapatın ve Tamble&apos;ı yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Tamble&apos;ın %1 proje klasörünü barındıran disk dolu: Tamble klasörü kullanımda olarak işaretleyemiyor ve çalışmanızın kurtarma kopyasını tutamıyor. Lütfen o diskte yer açın; Tamble yine de başlıyor.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 </TS>

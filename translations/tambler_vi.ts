@@ -246,10 +246,6 @@
         <translation>Chưa cài đặt chương trình nén bsdtar, công cụ dùng để tạo tệp dự án.</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>Không thể đóng gói thư mục dự án thành tệp dự án; có thể ổ đĩa đã đầy.</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>Thư mục %1 không tồn tại.</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>Không có quyền ghi vào thư mục %1.</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>Không thể ghi trọn vẹn tệp; có thể ổ đĩa đã đầy.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Làm lại</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Chưa đặt tên</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>Không thể đóng gói thư mục dự án %1 thành tệp dự án.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 không phải là tệp thông thường; tệp dự án chỉ có thể thay thế một tệp.</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>Không thể tạo tệp trong thư mục %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>Không thể ghi trọn vẹn tệp vào thư mục %1; ổ đĩa chứa thư mục này có thể đã đầy (%2).</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>Quay lại thiết kế mà không chọn gì (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Mới</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Mở…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Mở &amp;gần đây</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lưu</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Lưu &amp;thành…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;In…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Xuất P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>Xuất P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Trợ &amp;giúp</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>T&amp;hoát</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>&amp;Xóa danh sách</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>Chưa có dự án nào</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>Chưa chỉ định tệp để ghi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 không phải là tệp thông thường (đó là thư mục, thiết bị hoặc ống dẫn); bản xuất chỉ được ghi thành tệp.</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 chính là tệp dự án của thiết kế; việc xuất sẽ thay thiết kế bằng hình ảnh của nó.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>Không thể ghi %1: tệp được bảo vệ chống ghi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>Không thể ghi %1: thư mục %2 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>Không thể ghi %1: không có quyền ghi vào thư mục %2.</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>Không đủ bộ nhớ cho một trang %1 × %2 điểm ảnh.</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Việc xuất đã bị dừng.</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>Hãy chỉ định một trong hai tùy chọn --export-pdf và --export-png, và chỉ một lần.</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 cần có tệp để ghi.</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi cần một số nguyên từ %1 đến %2.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Tùy chọn không xác định: %1.</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Trợ giúp Tamble</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>Cách làm việc với Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>Một thiết kế trong ba bước</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>Bước 1: chọn cỡ bóng bay, A4 cho bóng 18 hoặc A3+ cho bóng 28.</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>Bước 2: chọn một kiểu mẫu (quả cầu, trái tim hoặc ngôi sao), rồi nhấp đúp vào một mẫu.</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>Bước 3: chọn một thư mục ảnh, rồi nhấp đúp vào một ảnh; hoặc thả một tệp ảnh lên tờ giấy.</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>Ảnh và chữ</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>Kéo ảnh bên trong khung, phóng to bằng thanh trượt hoặc bánh xe chuột, và xoay ảnh bằng các nút mũi tên.</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>Nút T+ thêm một dòng chữ. Gõ chữ vào trình soạn thảo bên dưới tờ giấy; kéo chữ trên tờ giấy để di chuyển, và dùng các tay nắm để đổi cỡ và xoay. Dòng chữ để trống sẽ biến mất khi bạn nhấp vào chỗ khác.</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>Lưu, in và xuất</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>Lưu giữ thiết kế và ảnh của nó trong một tệp dự án (.tb). Mở lại tệp bằng Mở, bằng cách thả tệp lên cửa sổ, hoặc từ các dự án dùng gần đây trong menu của thanh tiêu đề.</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>In gửi trang tới máy in; Xuất PDF và Xuất PNG ghi trang vào một tệp.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Phím</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>Không thể lưu thiết kế thành &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>Thiết kế vẫn đang mở và không thay đổi, không có tệp nào bị thay thế. Hãy lưu lại để chọn vị trí khác.</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>Khôi phục</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>Thiết kế vẫn đang mở và không thay đổi, không tệp nào bị thay thế. Lưu thành sẽ lưu nó ở nơi khác.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>Không thể duy trì bản sao khôi phục của thiết kế: ổ đĩa chứa %1 có thể đã đầy.</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>Nếu Tamble kết thúc mà không được đóng, các thay đổi kể từ lần lưu cuối sẽ bị mất. Hãy lưu thiết kế hoặc giải phóng chỗ trên ổ đĩa đó.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble đang chạy với thư mục dự án này nhưng không phản hồi. Vui lòng đóng nó và khởi động lại Tamble.</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Ổ đĩa chứa thư mục dự án %1 của Tamble đã đầy: Tamble không thể đánh dấu thư mục là đang dùng và không thể giữ bản sao khôi phục công việc của bạn. Vui lòng giải phóng chỗ trên ổ đĩa đó; Tamble vẫn khởi động.</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Trình đơn</translation>
     </message>
 </context>
 </TS>

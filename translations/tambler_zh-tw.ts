@@ -246,10 +246,6 @@
         <translation>未安裝用來建立專案檔的封存工具 bsdtar。</translation>
     </message>
     <message>
-        <source>The project folder could not be packed into a project file; the disk may be full.</source>
-        <translation>無法將專案資料夾封裝成專案檔；磁碟可能已滿。</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.</source>
         <translation>資料夾 %1 不存在。</translation>
     </message>
@@ -258,16 +254,32 @@
         <translation>沒有寫入資料夾 %1 的權限。</translation>
     </message>
     <message>
-        <source>The file could not be written completely; the disk may be full.</source>
-        <translation>無法完整寫入檔案；磁碟可能已滿。</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>復原</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>重做</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>The project folder %1 could not be packed into a project file.</source>
+        <translation>無法將專案資料夾 %1 封裝成專案檔。</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; a project file can only replace a file.</source>
+        <translation>%1 不是一般檔案；專案檔只能取代檔案。</translation>
+    </message>
+    <message>
+        <source>The file could not be made in the folder %1 (%2).</source>
+        <translation>無法在資料夾 %1 中建立檔案（%2）。</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely in the folder %1; the disk that holds it may be full (%2).</source>
+        <translation>無法將檔案完整寫入資料夾 %1；其所在磁碟可能已滿（%2）。</translation>
     </message>
 </context>
 <context>
@@ -286,6 +298,57 @@
     <message>
         <source>Return to the design without choosing anything (Esc)</source>
         <translation>不選擇任何項目，返回設計 (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TbCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>新增(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開啟(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近開啟(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>儲存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>另存新檔(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>列印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>匯出 PDF(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;NG…</source>
+        <translation>匯出 PNG(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the List</source>
+        <translation>清除清單(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No projects yet</source>
+        <translation>尚無專案</translation>
     </message>
 </context>
 <context>
@@ -360,6 +423,33 @@
     </message>
 </context>
 <context>
+    <name>TbExportTarget</name>
+    <message>
+        <source>No file to write was given.</source>
+        <translation>未指定要寫入的檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (it is a folder, a device or a pipe); an export is written only as a file.</source>
+        <translation>%1 不是一般檔案（而是資料夾、裝置或管道）；匯出只能寫成檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is the design&apos;s own project file; the export would replace the design with its picture.</source>
+        <translation>%1 是此設計本身的專案檔；匯出會以圖片取代設計。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the file is write-protected.</source>
+        <translation>無法寫入 %1：檔案受寫入保護。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 does not exist.</source>
+        <translation>無法寫入 %1：資料夾 %2 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: there is no permission to write in the folder %2.</source>
+        <translation>無法寫入 %1：沒有在資料夾 %2 中寫入的權限。</translation>
+    </message>
+</context>
+<context>
     <name>TbExportUi</name>
     <message>
         <source>balloon</source>
@@ -416,6 +506,10 @@
         <source>There is not enough memory for a page of %1 × %2 pixels.</source>
         <translation>記憶體不足，無法產生 %1 × %2 像素的頁面。</translation>
     </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>匯出已停止。</translation>
+    </message>
 </context>
 <context>
     <name>TbHeadlessExport</name>
@@ -424,16 +518,8 @@
         <translation>請指定 --export-pdf 或 --export-png 其中之一，且只能指定一次。</translation>
     </message>
     <message>
-        <source>%1 needs the file to write.</source>
-        <translation>%1 需要指定要寫入的檔案。</translation>
-    </message>
-    <message>
         <source>--ppi needs a whole number from %1 to %2.</source>
         <translation>--ppi 需要 %1 到 %2 之間的整數。</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>未知的選項 %1。</translation>
     </message>
     <message>
         <source>Give --export-pdf or --export-png.</source>
@@ -469,6 +555,61 @@
     </message>
 </context>
 <context>
+    <name>TbHelpPage</name>
+    <message>
+        <source>Tamble Help</source>
+        <translation>Tamble 說明</translation>
+    </message>
+    <message>
+        <source>How to work with Tamble</source>
+        <translation>如何使用 Tamble</translation>
+    </message>
+    <message>
+        <source>A design in three steps</source>
+        <translation>三步驟完成設計</translation>
+    </message>
+    <message>
+        <source>Step 1: choose the size of the balloon, A4 for the 18 balloon or A3+ for the 28 balloon.</source>
+        <translation>步驟 1：選擇氣球尺寸，18 吋氣球選 A4，28 吋氣球選 A3+。</translation>
+    </message>
+    <message>
+        <source>Step 2: choose a template style (ball, heart or star), then double-click a template.</source>
+        <translation>步驟 2：選擇範本樣式（球、心或星），然後按兩下一個範本。</translation>
+    </message>
+    <message>
+        <source>Step 3: choose a folder of photos, then double-click a photo; or drop a photo file on the paper.</source>
+        <translation>步驟 3：選擇相片資料夾，然後按兩下一張相片；或將相片檔拖放到紙上。</translation>
+    </message>
+    <message>
+        <source>The photo and the captions</source>
+        <translation>相片與文字</translation>
+    </message>
+    <message>
+        <source>Drag the photo inside the frame, zoom it with the slider or the mouse wheel, and turn it with the arrow buttons.</source>
+        <translation>在框內拖曳相片，用滑桿或滑鼠滾輪縮放，用箭頭按鈕旋轉。</translation>
+    </message>
+    <message>
+        <source>The T+ button adds a caption. Type it in the editor under the paper; drag it on the paper to move it, and use its handles to resize and turn it. A caption left empty goes when you click elsewhere.</source>
+        <translation>T+ 按鈕會新增一段文字。在紙下方的編輯器中輸入；在紙上拖曳以移動它，並用控點調整大小與旋轉。留白的文字在您按別處時會消失。</translation>
+    </message>
+    <message>
+        <source>Saving, printing and exporting</source>
+        <translation>儲存、列印與匯出</translation>
+    </message>
+    <message>
+        <source>Save keeps the design and its photo in a project file (.tb). Open it again with Open, by dropping it on the window, or from the projects used last in the menu of the title bar.</source>
+        <translation>儲存會將設計及其相片存入專案檔（.tb）。可以透過「開啟」、拖放到視窗上，或從標題列選單中的最近專案再次開啟。</translation>
+    </message>
+    <message>
+        <source>Print sends the page to a printer; Export PDF and Export PNG write it to a file.</source>
+        <translation>列印會將頁面傳送到印表機；匯出 PDF 與匯出 PNG 會將頁面寫入檔案。</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按鍵</translation>
+    </message>
+</context>
+<context>
     <name>TbMessages</name>
     <message>
         <source>Tamble</source>
@@ -501,10 +642,6 @@
     <message>
         <source>The design could not be saved as &quot;%1&quot;.</source>
         <translation>無法將設計儲存為「%1」。</translation>
-    </message>
-    <message>
-        <source>The design is still open and unchanged, and no file was replaced. Save again to choose another place.</source>
-        <translation>設計仍為開啟狀態且未變更，也沒有取代任何檔案。請再儲存一次，以選擇其他位置。</translation>
     </message>
     <message>
         <source>Place the photo</source>
@@ -545,6 +682,18 @@
     <message>
         <source>Restore</source>
         <translation>還原</translation>
+    </message>
+    <message>
+        <source>The design is still open and unchanged, and no file was replaced. Save As saves it in another place.</source>
+        <translation>設計仍在開啟中且未變更，沒有取代任何檔案。「另存新檔」可將其儲存到其他位置。</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the design cannot be kept: the disk that holds %1 may be full.</source>
+        <translation>無法保持設計的復原副本：%1 所在磁碟可能已滿。</translation>
+    </message>
+    <message>
+        <source>If Tamble ends without closing, the changes since the last save are lost. Save the design, or make room on that disk.</source>
+        <translation>如果 Tamble 未經關閉就結束，自上次儲存後的變更將會遺失。請儲存設計，或在該磁碟上騰出空間。</translation>
     </message>
 </context>
 <context>
@@ -697,6 +846,10 @@
         <source>Tamble is already running with this project folder, but it does not answer. Please close it and start Tamble again.</source>
         <translation>Tamble 已在使用此專案資料夾執行，但沒有回應。請關閉它，然後重新啟動 Tamble。</translation>
     </message>
+    <message>
+        <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
+        <translation>Tamble 的專案資料夾 %1 所在磁碟已滿：Tamble 無法將該資料夾標示為使用中，也無法保留您工作的復原副本。請在該磁碟上騰出空間；Tamble 仍會啟動。</translation>
+    </message>
 </context>
 <context>
     <name>TextEdit</name>
@@ -766,6 +919,10 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
     </message>
 </context>
 </TS>

@@ -13,13 +13,17 @@
 #include "ResourceDirs.h"
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
+#include "TbCaptionDocument.h"
 #include "TbCentPane.h"
+#include "TbCommands.h"
 #include "TbDesignHistory.h"
 #include "TbDesignRecovery.h"
 #include "TbDesignState.h"
 #include "TBLeftCtrlPane.h"
 #include "TbMessages.h"
 #include "TbPaths.h"
+#include "TBPhotoEditScene.h"
+#include "TbPhotoEditView.h"
 #include "TBPhotoEditViewItem.h"
 #include "TbPhotoIntake.h"
 #include "TbPrjCtrlPane.h"
@@ -33,8 +37,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -65,6 +71,8 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
         [this] { return shownPaperSize(); }, this);
     recovery = new TbDesignRecovery(
         doc, [this] { return projectPath; }, this);
+    connect(recovery, &TbDesignRecovery::copyFailed, this,
+            [this] { TbMessages::recoveryNotKept(this, TbPaths::projectDir()); });
 
     undoAction = new QAction(tr("Undo"), this);
     undoAction->setShortcuts(QKeySequence::Undo);
@@ -81,6 +89,10 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     addAction(redoAction);
     connect(undoAction, &QAction::triggered, this, &Tamble::undoDesign);
     connect(redoAction, &QAction::triggered, this, &Tamble::redoDesign);
+    // New, Open, Save, Save As, Print, Export, Help and Quit, with the desktop's keys.
+    commands = new TbCommands(this);
+    // A project file dropped on the window opens; a photo dropped on the paper is placed.
+    setAcceptDrops(true);
 
     resize(1024, 768);
     setMinimumSize(850, 650);
@@ -94,6 +106,12 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     titleBar->setStyleSheet(QStringLiteral("background-image:url(") + ResourceImageDir +
                             QStringLiteral("TitleBarBackGround.png)"));
     titleBar->show();
+    titleBar->btnMenu->setMenu(commands->menu);
+    // F10 opens the menu, as it opens a window's first menu on the desktops.
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, titleBar->btnMenu, &QPushButton::showMenu);
 
     leftPane = new TBLeftCtrlPane(this, this);
     bottomPane = new TbBottomCtrlPane(this, this);
@@ -129,6 +147,7 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
 
     connect(history, &TbDesignHistory::changed, this, &Tamble::showHistory);
     showHistory();
+    showTitle();
 }
 
 Tamble::~Tamble() = default;
@@ -252,7 +271,19 @@ void Tamble::tellPhotoRefused(int outcome, const QString &path, const QSize &pix
 
 void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
 {
-    const RdTextItm *record = text ? text->model.data() : nullptr;
+    RdTextItm *record = text ? text->model.data() : nullptr;
+    // A caption left empty would stay as an invisible box that catches the clicks meant for
+    // what lies under it.
+    // It goes once the selection has settled (a caption just added is in the design by
+    // then), unless it is selected again meanwhile.
+    RdTextItm *left = editedCaption.data();
+    editedCaption = record;
+    if (left && left != record && !restoring) {
+        QTimer::singleShot(0, this, [this, gone = QPointer<RdTextItm>(left)] {
+            if (gone && gone != editedCaption)
+                dropEmptyCaption(gone);
+        });
+    }
     if (!record) {
         bottomPane->showTextEditor(2, QString(), false);
         return;
@@ -260,6 +291,17 @@ void Tamble::onSelectionChanged(TBPhotoEditViewItem *, TextViewItem *text)
     bottomPane->showTextEditor(0, record->content, record->enableShadow);
     if (bottomPane->textEditor)
         bottomPane->textEditor->setAlignType(record->alignType);
+}
+
+void Tamble::dropEmptyCaption(RdTextItm *caption)
+{
+    auto *scene = qobject_cast<TBPhotoEditScene *>(centPane->editView->scene());
+    if (!scene || !doc->paper->textItems.contains(caption) ||
+        !TbCaptionDocument::captionWords(caption->content).trimmed().isEmpty())
+        return;
+    const TbDesignState before = TbDesignState::of(doc);
+    scene->removeCaption(caption);
+    noteEdit(before);
 }
 
 void Tamble::storeTextGeometry(const QRectF &rect)

@@ -5,6 +5,7 @@
 #include "TbDesignHost.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -13,9 +14,11 @@ class QActionGroup;
 class QStatusBar;
 class RdPageItm;
 class RdTambleDoc;
+class RdTextItm;
 class TBLeftCtrlPane;
 class TbBottomCtrlPane;
 class TbCentPane;
+class TbCommands;
 class TbDesignHistory;
 class TbDesignRecovery;
 class TbDesignState;
@@ -54,6 +57,11 @@ public:
     // copy; false when the copy could not be read.
     bool restoreLeftDesign(const QString &projectFile);
 
+    // The project files opened or saved last that are still there, the latest first.
+    QStringList recentProjects();
+    // Opens one of them as Open would, asking first about a changed design.
+    void openRecentProject(const QString &path);
+
     // TbDesignHost
     RdTambleDoc *document() const override;
     TbCentPane *centralPane() const override;
@@ -74,6 +82,7 @@ public:
     void setTextHtml(const QString &html) override;
     void focusTextEditor() override;
     void photoZoomChanged(double scale, double pixelsPerInch) override;
+    void fileDropped(const QString &path) override;
 
     // Interface languages: the translation files in "lang" become checkable actions, which
     // the design control pane shows as its language menu.
@@ -106,6 +115,8 @@ public:
     QAction *deleteAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
+    // New, Open, Save, Save As, Print, Export, Help, Quit and the recent projects.
+    TbCommands *commands = nullptr;
     TopInfoLabel *titleBar = nullptr;
     TBLeftCtrlPane *leftPane = nullptr;
     TbBottomCtrlPane *bottomPane = nullptr;
@@ -138,12 +149,23 @@ public slots:
     void OnDelete();
     void OnExportPdf();
     void OnExportPng();
+    void OnNew();
+    void OnSaveAs();
+    void OnHelp();
+    void clearRecentProjects();
     // A later start of the program handed over its project file (empty: only show us).
     void openHandedOver(const QString &path);
+    // The program was asked to end from outside (SIGTERM, SIGINT): nothing is asked, a
+    // changed design stays as its recovery copy, and the program ends.
+    void endOnRequest();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A project file dropped anywhere on the window opens as Open would.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void setupUi();
@@ -154,7 +176,19 @@ private:
     void showNote(const QString &note);
     RdPageItm *firstPage() const;
     QString exportBaseName() const;
+    // Save: to projectPath, or where the user says when there is none yet.
     bool saveDesign();
+    // Asks where to save and saves there; the design then belongs to that file.
+    bool saveDesignAs();
+    // Saves to `path`; on success the design belongs to it, otherwise to the file it had.
+    bool saveDesignTo(const QString &path);
+    // The file chosen in the save dialog, empty when the user cancelled.
+    QString askSaveTarget();
+    // The design's name and whether it changed, in the window's title and title bar.
+    void showTitle();
+    // A project file opened or saved: first in the recent projects and in the desktop's
+    // recently used files.
+    void rememberProject(const QString &path);
     void tellPhotoRefused(int outcome, const QString &path, const QSize &pixels);
 
     // Takes the change from `before` into the history, when there was one.
@@ -165,6 +199,8 @@ private:
     void restoreDesign(const TbDesignState &state, int caption, int cursor);
     int selectedCaption() const;
     void selectCaption(int index, int cursor);
+    // Takes a caption with no words off the paper, as one step with its adding.
+    void dropEmptyCaption(RdTextItm *caption);
     void showPhotoZoom();
     void showHistory();
 
@@ -186,4 +222,8 @@ private:
     QString lastProjectFile;
     // A handed-over file waiting for an open dialog to close.
     QString pendingHandOver;
+    // The caption the editor showed last: left empty, it goes when it loses the selection.
+    QPointer<RdTextItm> editedCaption;
+    // Undo or redo is putting a state back: what it selects is not the user's doing.
+    bool restoring = false;
 };

@@ -35,13 +35,6 @@ QString projectFile(const QString &name)
     return QDir(TbPaths::projectDir()).filePath(name);
 }
 
-// Scratch files beside the project folder, on the same file system, so that renames
-// into it are atomic.
-QString besideProjectFolder(const QString &name)
-{
-    return QFileInfo(TbPaths::projectDir()).absoluteDir().filePath(name);
-}
-
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -55,6 +48,7 @@ void Tamble::newProject()
     TbProjectArchive::clearProjectFolder();
     doc->resetPaper(ProjectProps{0, 0});
     showProject();
+    showTitle();
 }
 
 bool Tamble::openProject(const QString &path, QString *why)
@@ -126,6 +120,8 @@ void Tamble::startWith(const QString &project)
         // with the open button; the recovery copy names it too.
         projectPath = TbProjectArchive::isInsideProjectFolder(project) ? QString() : project;
         lastProjectFile = project;
+        rememberProject(projectPath);
+        showTitle();
         return;
     }
     // A file that cannot be opened starts a new design instead of one left from before;
@@ -147,6 +143,8 @@ bool Tamble::openDesignFile(const QString &path)
     // file that was in the project folder is gone with the folder's old contents.
     projectPath = TbProjectArchive::isInsideProjectFolder(path) ? QString() : path;
     lastProjectFile = path;
+    rememberProject(projectPath);
+    showTitle();
     return true;
 }
 
@@ -160,6 +158,7 @@ bool Tamble::restoreLeftDesign(const QString &projectFile)
     showProject();
     // The restored design differs from its file, or never had one, until it is saved.
     history->markUnsaved();
+    showTitle();
     return true;
 }
 
@@ -199,6 +198,18 @@ void Tamble::openHandedOver(const QString &path)
         openDesignFile(path);
 }
 
+void Tamble::endOnRequest()
+{
+    // Unsaved work is kept as after a crash: the next start offers to restore it.
+    if (isDesignChanged())
+        recovery->keepCopy();
+    else
+        recovery->stop();
+    appCfg.save(TbPaths::appConfigFile());
+    // Every loop ends, dialogs' included; the window goes with the end of main().
+    QCoreApplication::exit(0);
+}
+
 void Tamble::OnOpen()
 {
     if (!maySetDesignAside())
@@ -218,36 +229,54 @@ void Tamble::OnSave()
 
 bool Tamble::saveDesign()
 {
-    if (projectPath.isEmpty()) {
-        QFileDialog dialog(this, tr("Save the project file"),
-                           TbDialogFolders::projectFolder(lastProjectFile),
-                           tr("Tamble File(*.tb)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("tb"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        const QString chosen = dialog.selectedFiles().constFirst();
-        if (chosen.isEmpty())
-            return false;
-        if (TbProjectArchive::isInsideProjectFolder(chosen)) {
-            QMessageBox::warning(this, tr("Save the project file"),
-                                 tr("The project folder is emptied for every design. Please "
-                                    "save the project file in another folder."));
-            return false;
-        }
-        projectPath = chosen;
+    return projectPath.isEmpty() ? saveDesignAs() : saveDesignTo(projectPath);
+}
+
+bool Tamble::saveDesignAs()
+{
+    const QString chosen = askSaveTarget();
+    return !chosen.isEmpty() && saveDesignTo(chosen);
+}
+
+QString Tamble::askSaveTarget()
+{
+    // The dialog starts in the folder of the design's file, offering its name.
+    const QString folder =
+        TbDialogFolders::projectFolder(projectPath.isEmpty() ? lastProjectFile : projectPath);
+    const QString start =
+        projectPath.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(projectPath).fileName());
+    QFileDialog dialog(this, tr("Save the project file"), start, tr("Tamble File(*.tb)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tb"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!chosen.isEmpty() && TbProjectArchive::isInsideProjectFolder(chosen)) {
+        QMessageBox::warning(this, tr("Save the project file"),
+                             tr("The project folder is emptied for every design. Please "
+                                "save the project file in another folder."));
+        return QString();
     }
+    return chosen;
+}
+
+bool Tamble::saveDesignTo(const QString &path)
+{
+    const QString previous = projectPath;
+    projectPath = path;
     QString why;
     if (!saveProject(&why)) {
-        const QString failed = projectPath;
-        // There is no "save as": the next Save asks where, so that the user can choose
-        // another place than the one that failed.
-        projectPath.clear();
-        TbMessages::saveFailed(this, failed, why);
+        // The design stays with the file it had (none, for a new one): Save tries that
+        // again, Save As another place.
+        projectPath = previous;
+        TbMessages::saveFailed(this, path, why);
+        showTitle();
         return false;
     }
     lastProjectFile = projectPath;
     history->markSaved();
+    rememberProject(projectPath);
+    showTitle();
     showNote(tr("Saved as \"%1\".").arg(shownPath(projectPath)));
     return true;
 }
@@ -269,25 +298,33 @@ bool Tamble::saveProject(QString *why)
         return fail(tr("The design's description could not be written into the project "
                        "folder %1.")
                         .arg(shownPath(TbPaths::projectDir())));
-    if (TbProjectArchive::archiver().isEmpty())
+    // Packed straight into the project file's own folder: only that disk needs the room.
+    QString systemError;
+    const QString folder = shownPath(QFileInfo(projectPath).absolutePath());
+    switch (TbProjectArchive::packInto(projectPath, &systemError)) {
+    case TbProjectArchive::Packed::Whole:
+        break;
+    case TbProjectArchive::Packed::NoArchiver:
         return fail(tr("The archiver bsdtar, which makes project files, is not installed."));
-    const QString archive = besideProjectFolder(QStringLiteral("prj.save.tar"));
-    QFile::remove(archive);
-    if (!TbProjectArchive::pack(archive) || !QFile::exists(archive)) {
-        QFile::remove(archive);
-        return fail(tr("The project folder could not be packed into a project file; the disk "
-                       "may be full."));
+    case TbProjectArchive::Packed::ArchiverFailed:
+        return fail(tr("The project folder %1 could not be packed into a project file.")
+                        .arg(shownPath(TbPaths::projectDir())));
+    case TbProjectArchive::Packed::NotAFile:
+        return fail(tr("%1 is not a plain file; a project file can only replace a file.")
+                        .arg(shownPath(projectPath)));
+    case TbProjectArchive::Packed::CannotCreate: {
+        const QFileInfo info(QFileInfo(projectPath).absolutePath());
+        if (!info.isDir())
+            return fail(tr("The folder %1 does not exist.").arg(folder));
+        if (!info.isWritable())
+            return fail(tr("There is no permission to write in the folder %1.").arg(folder));
+        return fail(
+            tr("The file could not be made in the folder %1 (%2).").arg(folder, systemError));
     }
-    const bool copied = TbProjectArchive::replaceFile(archive, projectPath);
-    QFile::remove(archive);
-    if (!copied) {
-        const QFileInfo folder(QFileInfo(projectPath).absolutePath());
-        if (!folder.isDir())
-            return fail(tr("The folder %1 does not exist.").arg(shownPath(folder.filePath())));
-        if (!folder.isWritable())
-            return fail(tr("There is no permission to write in the folder %1.")
-                            .arg(shownPath(folder.filePath())));
-        return fail(tr("The file could not be written completely; the disk may be full."));
+    case TbProjectArchive::Packed::WriteFailed:
+        return fail(tr("The file could not be written completely in the folder %1; the disk "
+                       "that holds it may be full (%2).")
+                        .arg(folder, systemError));
     }
     return true;
 }

@@ -21,6 +21,7 @@
 #include "TextViewItem.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QUndoStack>
 
@@ -80,10 +81,13 @@ void Tamble::showHistory()
         leftPane->showHistory(stack->canUndo(), stack->undoText(), stack->canRedo(),
                               stack->redoText());
     recovery->designChanged(history->isChanged());
+    setWindowModified(history->isChanged());
 }
 
 void Tamble::restoreDesign(const TbDesignState &state, int caption, int cursor)
 {
+    // What the state selects is shown, and nothing of it is taken as the user's change.
+    const QScopedValueRollback<bool> putBack(restoring, true);
     const int selected = selectedCaption();
     const RdPageItm *page = firstPage();
     const QString framePath = page ? page->framePath : QString();
@@ -144,6 +148,8 @@ void Tamble::selectCaption(int index, int cursor)
         at.setPosition(std::clamp(cursor, 0, box->document()->characterCount() - 1));
         box->setTextCursor(at);
     }
+    // A caption brought back is written on at once, as after adding one.
+    focusTextEditor();
 }
 
 void Tamble::showPhotoZoom()

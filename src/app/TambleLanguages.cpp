@@ -4,8 +4,10 @@
 #include "Tamble.h"
 
 #include "TbBottomCtrlPane.h"
+#include "TbCommands.h"
 #include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
+#include "TbPaths.h"
 #include "TopInfoLabel.h"
 
 #include <QAction>
@@ -24,6 +26,21 @@ QPointer<QTranslator> &installedTranslator()
 {
     static QPointer<QTranslator> translator;
     return translator;
+}
+
+// The toolkit's own translation beside ours, for its dialogs and their buttons.
+QPointer<QTranslator> &installedQtTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+void uninstall(QPointer<QTranslator> &translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 } // namespace
@@ -50,6 +67,8 @@ void Tamble::OnLangchg()
     QString path;
     applyLanguage(name, path);
     appCfg.setLastLanguage(name, path);
+    // Kept at once: a run that does not end by closing the window keeps the choice too.
+    appCfg.save(TbPaths::appConfigFile());
 }
 
 bool Tamble::languageName(const QString &code, QString &name)
@@ -113,9 +132,17 @@ void Tamble::applyLanguage(const QString &name, QString &path)
     }
 
     QPointer<QTranslator> &translator = installedTranslator();
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
+    QPointer<QTranslator> &qtTranslator = installedQtTranslator();
+    uninstall(translator);
+    uninstall(qtTranslator);
+    // The toolkit's first, so that ours, searched first, has the last word where both speak.
+    const QString qtFile = TbLanguageTable::qtTranslation(QFileInfo(path).fileName());
+    if (!qtFile.isEmpty()) {
+        qtTranslator = new QTranslator(this);
+        if (qtTranslator->load(qtFile))
+            QCoreApplication::installTranslator(qtTranslator);
+        else
+            delete qtTranslator;
     }
     translator = new QTranslator(this);
     // A file that does not load leaves the source texts, English.
@@ -130,6 +157,9 @@ void Tamble::applyLanguage(const QString &name, QString &path)
     leftPane->retranslate();
     bottomPane->retranslate();
     titleBar->retranslate();
+    if (commands)
+        commands->retranslate();
+    showTitle();
 }
 
 void Tamble::checkLanguageAction(const QString &name)

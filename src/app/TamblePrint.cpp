@@ -23,10 +23,10 @@ QString Tamble::exportBaseName() const
 
 void Tamble::OnExportPdf()
 {
-    TbExportUi::exportPdf(this, this, exportBaseName());
+    TbExportUi::exportPdf(this, this, exportBaseName(), projectPath);
 }
 
 void Tamble::OnExportPng()
 {
-    TbExportUi::exportPng(this, this, exportBaseName());
+    TbExportUi::exportPng(this, this, exportBaseName(), projectPath);
 }

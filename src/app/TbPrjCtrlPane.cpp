@@ -6,19 +6,44 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+
+// The rounded ends of a button face, which stay as they are when a longer text stretches the
+// face between them.
+constexpr int FaceEnd = 6;
+constexpr int TextMargin = 4;
+constexpr int ShortFaceWidth = 68;
+// The export buttons carry longer labels and take the long button face.
+constexpr int LongFaceWidth = 90;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 24;
+constexpr int MinButtonGap = 8;
+constexpr int MinLeftMargin = 8;
+constexpr int RightMargin = 44;
+constexpr int ButtonTop = 45;
 
 QString buttonStyle(const QString &face, const QString &hover)
 {
-    return QStringLiteral(
-               "QPushButton{background: transparent;}QPushButton{background-image:url(") +
-           ResourceImageDir + face + QStringLiteral(")}QPushButton:hover{background-image:url(") +
-           ResourceImageDir + hover + QStringLiteral(")}");
+    const auto image = [](const QString &name) {
+        return QStringLiteral("border-image:url(") + ResourceImageDir + name +
+               QStringLiteral(") 0 %1 0 %1 stretch stretch;").arg(FaceEnd);
+    };
+    return QStringLiteral("QPushButton{background: transparent; border-width:0px %1px;")
+               .arg(FaceEnd) +
+           image(face) + QStringLiteral("}QPushButton:hover{") + image(hover) + QLatin1Char('}');
 }
 
-// The export buttons carry longer labels and take the long button face.
-constexpr int ExportButtonWidth = 90;
-constexpr int ButtonGap = 24;
+// The width a group of buttons shares: their face's, or what the longest text needs.
+int widthFor(const QList<QPushButton *> &buttons, int faceWidth)
+{
+    int width = faceWidth;
+    for (const QPushButton *b : buttons)
+        width = std::max(width, b->fontMetrics().horizontalAdvance(b->text()) +
+                                    2 * (FaceEnd + TextMargin));
+    return width;
+}
 
 } // namespace
 
@@ -52,19 +77,20 @@ void TbPrjCtrlPane::setupUi(QLabel *pane)
     pane->resize(704, 221);
     btnOpen = new QPushButton(pane);
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
-    btnOpen->setGeometry(370, 30, 68, 25);
+    btnOpen->setGeometry(370, 30, ShortFaceWidth, ButtonHeight);
     btnSave = new QPushButton(pane);
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setGeometry(450, 30, 68, 25);
+    btnSave->setGeometry(450, 30, ShortFaceWidth, ButtonHeight);
     btnPrint = new QPushButton(pane);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnPrint->setGeometry(530, 30, 68, 25);
+    btnPrint->setGeometry(530, 30, ShortFaceWidth, ButtonHeight);
     btnExportPng = new QPushButton(pane);
     btnExportPng->setObjectName(QStringLiteral("btnExportPng"));
-    btnExportPng->setGeometry(370 - ButtonGap - ExportButtonWidth, 30, ExportButtonWidth, 25);
+    btnExportPng->setGeometry(370 - ButtonGap - LongFaceWidth, 30, LongFaceWidth, ButtonHeight);
     btnExportPdf = new QPushButton(pane);
     btnExportPdf->setObjectName(QStringLiteral("btnExportPdf"));
-    btnExportPdf->setGeometry(370 - 2 * (ButtonGap + ExportButtonWidth), 30, ExportButtonWidth, 25);
+    btnExportPdf->setGeometry(370 - 2 * (ButtonGap + LongFaceWidth), 30, LongFaceWidth,
+                              ButtonHeight);
     retranslateUi(pane);
     QMetaObject::connectSlotsByName(pane);
 }
@@ -77,16 +103,30 @@ void TbPrjCtrlPane::retranslateUi(QLabel *pane)
     btnPrint->setText(QCoreApplication::translate("TbPrjCtrlPane", "Print"));
     btnExportPdf->setText(QCoreApplication::translate("TbPrjCtrlPane", "Export PDF…"));
     btnExportPng->setText(QCoreApplication::translate("TbPrjCtrlPane", "Export PNG…"));
+    placeButtons();
+}
+
+void TbPrjCtrlPane::placeButtons()
+{
+    // Each text whole in every language: a face grows with its text, and the row is laid
+    // out from the right edge, export buttons leftmost.
+    const int shortWidth = widthFor({btnOpen, btnSave, btnPrint}, ShortFaceWidth);
+    const int longWidth = widthFor({btnExportPdf, btnExportPng}, LongFaceWidth);
+    // Where longer words leave too little room, the gaps between the buttons give some.
+    const int room = width() - RightMargin - MinLeftMargin - 3 * shortWidth - 2 * longWidth;
+    const int gap = std::clamp(room / 4, MinButtonGap, ButtonGap);
+    int x = width() - RightMargin;
+    for (QPushButton *b : {btnPrint, btnSave, btnOpen, btnExportPng, btnExportPdf}) {
+        const int w = b == btnExportPdf || b == btnExportPng ? longWidth : shortWidth;
+        x -= w;
+        b->setGeometry(x, ButtonTop, w, ButtonHeight);
+        x -= gap;
+    }
 }
 
 void TbPrjCtrlPane::resizeEvent(QResizeEvent *)
 {
-    const int w = width();
-    btnOpen->move(w - 296, 45);
-    btnSave->move(w - 204, 45);
-    btnPrint->move(w - 112, 45);
-    btnExportPng->move(w - 296 - ButtonGap - ExportButtonWidth, 45);
-    btnExportPdf->move(w - 296 - 2 * (ButtonGap + ExportButtonWidth), 45);
+    placeButtons();
     const QImage background(ResourceImageDir + QStringLiteral("bottompanebg.png"));
     setPixmap(QPixmap::fromImage(
         background.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));

@@ -25,4 +25,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeButtons();
 };

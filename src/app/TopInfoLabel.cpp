@@ -10,9 +10,15 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString MakerPage = QStringLiteral("https://tamble.example.org");
+// Where the title may stand: right of the logo and the balloons drawn beside it, left of
+// the buttons.
+constexpr int TitleLeft = 430;
+constexpr int TitleRightMargin = 170;
 
 QString buttonStyle(const QString &normal, const QString &hover)
 {
@@ -36,12 +42,21 @@ TopInfoLabel::TopInfoLabel(QWidget *parent, Tamble *mainWnd)
         b->setFlat(true);
         b->setStyleSheet(buttonStyle(normal, hover));
         b->setCursor(Qt::ArrowCursor);
+        // Window chrome, as on every desktop: the keyboard stays with the design (F10 opens
+        // the menu).
+        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
     btnMin = makeButton(QStringLiteral("min_btn.png"), QStringLiteral("min_btn_hover.png"));
     btnMax = makeButton(QStringLiteral("max_btn.png"), QStringLiteral("max_btn_hover.png"));
     btnRestore = makeButton(QStringLiteral("max_btn.png"), QStringLiteral("max_btn_hover.png"));
     btnClose = makeButton(QStringLiteral("close_btn.png"), QStringLiteral("close_btn_hover.png"));
+    btnMenu =
+        makeButton(QStringLiteral("main_menu_btn.png"), QStringLiteral("main_menu_btn_hover.png"));
+    btnMenu->setObjectName(QStringLiteral("btnMenu"));
+    // The menu opens under the button; the style's own arrow would not fit the face.
+    btnMenu->setStyleSheet(btnMenu->styleSheet() +
+                           QStringLiteral("QPushButton::menu-indicator{image:none;width:0px;}"));
     retranslate();
 
     const bool maximized = mainWnd->isMaximized();
@@ -52,6 +67,17 @@ TopInfoLabel::TopInfoLabel(QWidget *parent, Tamble *mainWnd)
     logoLabel->setGeometry(30, 14, 300, 50);
     logoLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
     logoLabel->setPixmap(QPixmap(QStringLiteral("Resources/images/logo.png")));
+
+    titleLabel = new QLabel(this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent; color:#3a4652;}"));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    QFont titleFont = titleLabel->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    titleLabel->setFont(titleFont);
+    // Clicks and drags on the title move the window like the rest of the bar.
+    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mainWnd->installEventFilter(this);
 
     linkLabel = new QLabel(this);
     linkLabel->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
@@ -135,10 +161,32 @@ void TopInfoLabel::mouseDoubleClickEvent(QMouseEvent *)
     OnRestore();
 }
 
+void TopInfoLabel::showTitle()
+{
+    if (!titleLabel)
+        return;
+    QString title = mainWnd->windowTitle();
+    title.replace(QStringLiteral("[*]"),
+                  mainWnd->isWindowModified() ? QStringLiteral("*") : QString());
+    titleLabel->setToolTip(title);
+    titleLabel->setText(
+        titleLabel->fontMetrics().elidedText(title, Qt::ElideMiddle, titleLabel->width()));
+}
+
+bool TopInfoLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mainWnd &&
+        (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange))
+        showTitle();
+    return QLabel::eventFilter(watched, event);
+}
+
 void TopInfoLabel::retranslate()
 {
     if (!btnMin)
         return;
+    btnMenu->setToolTip(tr("Menu"));
+    btnMenu->setAccessibleName(tr("Menu"));
     btnMin->setToolTip(tr("Minimize"));
     btnMax->setToolTip(tr("Maximize"));
     btnRestore->setToolTip(tr("Restore"));
@@ -159,5 +207,9 @@ void TopInfoLabel::resizeEvent(QResizeEvent *event)
     btnMax->setGeometry(w - 77, 10, 31, 17);
     btnRestore->setGeometry(w - 77, 10, 31, 17);
     btnClose->setGeometry(w - 41, 10, 31, 17);
+    btnMenu->setGeometry(w - 157, 10, 31, 17);
     linkLabel->setGeometry(w - 120, 35, 120, 25);
+    // Between the logo's balloons and the buttons.
+    titleLabel->setGeometry(TitleLeft, 14, std::max(0, w - TitleLeft - TitleRightMargin), 50);
+    showTitle();
 }

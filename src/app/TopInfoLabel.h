@@ -5,8 +5,9 @@
 class QPushButton;
 class Tamble;
 
-// The window's own title bar: logo, the maker's link, the minimise, maximise, restore and
-// close buttons; dragging it moves the window, a double-click toggles maximise.
+// The window's own title bar: logo, the window's title (the design's name and whether it has
+// unsaved changes), the maker's link, the menu of commands and the minimise, maximise,
+// restore and close buttons; dragging it moves the window, a double-click toggles maximise.
 class TopInfoLabel : public QLabel
 {
     Q_OBJECT
@@ -22,11 +23,18 @@ public:
     int lastX = 0;
     int lastY = 0;
     QLabel *logoLabel = nullptr;
+    QLabel *titleLabel = nullptr;
     QLabel *linkLabel = nullptr;
+    QPushButton *btnMenu = nullptr;
     QPushButton *btnMin = nullptr;
     QPushButton *btnMax = nullptr;
     QPushButton *btnRestore = nullptr;
     QPushButton *btnClose = nullptr;
+
+    // Shows the window's title as the desktop would, with its mark of unsaved changes.
+    void showTitle();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void OnMaxmize();

@@ -1,9 +1,11 @@
 #include "Tamble.h"
+#include "TbCommandLine.h"
 #include "TbFileType.h"
-#include "TbHeadlessExport.h"
+#include "TbLeftovers.h"
 #include "TbPaths.h"
 #include "TbSingleInstance.h"
 #include "TbStartup.h"
+#include "TbTermination.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,9 +14,12 @@
 
 int main(int argc, char *argv[])
 {
-    // An export from the command line runs without the window and returns here.
-    if (const int exported = TbHeadlessExport::run(argc, argv); exported >= 0)
-        return exported;
+    // The command line is answered by this process, before any window and before a running
+    // window is handed anything: help, the version, an unknown option and an export end
+    // here.
+    QString argument;
+    if (const int answered = TbCommandLine::answer(argc, argv, &argument); answered >= 0)
+        return answered;
 
     QApplication app(argc, argv);
 
@@ -24,9 +29,7 @@ int main(int argc, char *argv[])
 
     // A project path on the command line is relative to where the user started us, so
     // resolve it before the working directory changes.
-    const QStringList args = QApplication::arguments();
-    const QString project =
-        args.size() >= 2 ? TbStartup::resolveArgument(args.at(1), QDir::currentPath()) : QString();
+    const QString project = TbStartup::resolveArgument(argument, QDir::currentPath());
 
     const QString programDir = TbStartup::programDir(QApplication::applicationFilePath());
     QDir::setCurrent(programDir);
@@ -39,8 +42,13 @@ int main(int argc, char *argv[])
     int handedOver = 0;
     if (!instance.claimOrHandOver(project, &handedOver))
         return handedOver;
+    // This copy owns the project folder now: what killed copies and exports left goes.
+    TbLeftovers::removeBesideProjectFolder(TbPaths::projectDir());
+    TbLeftovers::removeInTemp(QDir::tempPath());
 
     Tamble window;
+    QObject::connect(TbTermination::install(), &TbTermination::endRequested, &window,
+                     &Tamble::endOnRequest);
     window.setWindowIcon(QIcon(QStringLiteral("Resources/images/AppIcon.ico")));
     QObject::connect(&instance, &TbSingleInstance::fileHandedOver, &window,
                      &Tamble::openHandedOver);

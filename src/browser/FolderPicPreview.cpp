@@ -6,9 +6,11 @@
 #include "ScanState.h"
 #include "TbPhotoKinds.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGlobalStatic>
+#include <QLocale>
 #include <QPixmap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
@@ -86,11 +88,24 @@ QFileInfoList FolderPicPreview::listPictures(const QString &folder)
     dir.setNameFilters(TbPhotoKinds::nameFilters());
     dir.setFilter(QDir::Files);
     QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Unsorted);
-    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        if (a.size() != b.size())
-            return a.size() < b.size();
-        return QString::compare(a.fileName(), b.fileName(), Qt::CaseSensitive) > 0;
-    });
+    // As file managers show a folder: by name in the user's language, numbers by their value
+    // (IMG_2 before IMG_10), letter case aside. The collator of the C locale compares plain
+    // characters and knows no numbers; its users get the English order.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(
+        files.begin(), files.end(), [&collator](const QFileInfo &a, const QFileInfo &b) {
+            // The name before its suffix first: IMG_2.jpg before IMG_2 (2).jpg.
+            if (const int byBase = collator.compare(a.completeBaseName(), b.completeBaseName()))
+                return byBase < 0;
+            if (const int byName = collator.compare(a.fileName(), b.fileName()))
+                return byName < 0;
+            return a.fileName() < b.fileName();
+        });
     return files;
 }
 

@@ -27,8 +27,8 @@ public:
 
     void setThumbSize(int width, int height);
     void loadFolder(const QString &path);
-    // The picture files of a folder in the order they are shown: smallest first, and
-    // names in descending order among files of one size.
+    // The picture files of a folder in the order they are shown: by name, in natural order
+    // (numbers by their value, letter case aside).
     static QFileInfoList listPictures(const QString &folder);
 
     // The folder shown.

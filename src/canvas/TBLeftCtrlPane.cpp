@@ -43,6 +43,20 @@ QString historyButtonStyle(const QString &name)
            QStringLiteral("_disabled.png)}");
 }
 
+// A name in Latin letters with a sign, such as the paper "A3+", reads the same in a
+// right-to-left interface: marked as left-to-right text, the sign stays where it is written
+// instead of going to the front. Text with right-to-left letters of its own is left alone.
+QString inWrittenOrder(const QString &text)
+{
+    for (const QChar c : text) {
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return text;
+    }
+    const QChar mark(0x200E); // left-to-right mark
+    return mark + text + mark;
+}
+
 QString withShortcut(const QString &text, QKeySequence::StandardKey key)
 {
     const QKeySequence shortcut(key);
@@ -221,8 +235,8 @@ void TBLeftCtrlPane::retranslateUi()
     btnLang->setText(tr("Language"));
     label->setText(tr("Step 1"));
     label_2->setText(tr("Choose size of the ballon"));
-    btnA4Paper->setText(tr("A4"));
-    btnA3Paper->setText(tr("A3+"));
+    btnA4Paper->setText(inWrittenOrder(tr("A4")));
+    btnA3Paper->setText(inWrittenOrder(tr("A3+")));
     label_3->setText(tr("Select your template"));
     label_4->setText(tr("Step 2"));
     btnBall->setText(tr("Ball"));

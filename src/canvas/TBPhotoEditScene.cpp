@@ -5,6 +5,7 @@
 #include "RdTextItm.h"
 #include "TamblePaper.h"
 #include "TbDesignHost.h"
+#include "TbDiagnostics.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPaperShape.h"
 #include "TBPhotoEditViewItem.h"
@@ -47,7 +48,7 @@ TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow,
                 this->mainWindow->photoWheelBurst(started);
         },
         this);
-    qDebug() << "scene rect is" << rect;
+    qCDebug(tbDiagnostics) << "scene rect is" << rect;
     setSceneRect(rect);
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     // A handful of items that move on every resize: an index costs more than it saves.
@@ -524,6 +525,21 @@ void TBPhotoEditScene::deleteText()
     update();
     if (mainWindow)
         mainWindow->onSelectionChanged(nullptr, nullptr);
+}
+
+void TBPhotoEditScene::removeCaption(RdTextItm *m)
+{
+    TamblePaper *paper = currentPaper();
+    if (!m || !paper || !paper->textItems.contains(m) || (currentText && currentText->model == m))
+        return;
+    wheelBurst->finish();
+    if (TextViewItem *item = m->viewItem) {
+        removeItem(item);
+        delete item;
+        m->viewItem = nullptr;
+    }
+    paper->removeTextItem(m);
+    update();
 }
 
 void TBPhotoEditScene::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -48,6 +48,9 @@ public:
     void storeTextGeometry(const QRectF &r);
     void storeTextGeometryAndAngle(const QRectF &r, double angle);
     void deleteText();
+    // Takes a caption that is not the current one off the paper and out of the design,
+    // without a change of selection.
+    void removeCaption(RdTextItm *m);
 
     // The paper's rectangle for a scene rectangle and a paper-size code.
     static QRectF fitPaper(const QRectF &sceneRect, int paperSize);

@@ -41,8 +41,6 @@ TBPhotoEditViewItem::TBPhotoEditViewItem(QGraphicsItem *parent)
     : QGraphicsItem(parent)
 {
     setAcceptHoverEvents(true);
-    // Marked as a drop target, but the default handlers ignore whatever is dropped.
-    setAcceptDrops(true);
 }
 
 TBPhotoEditViewItem::~TBPhotoEditViewItem()

@@ -3,6 +3,7 @@
 #include "FolderPicPreview.h"
 #include "ResourceDirs.h"
 #include "TbDesignHost.h"
+#include "TbDiagnostics.h"
 #include "TbPhotoEditView.h"
 
 #include <QDebug>
@@ -30,6 +31,11 @@ TbCentPane::TbCentPane(TbDesignHost *mainWindow, QWidget *parent)
     photoView->setCallback(&TbCentPane::onPhotoPicked, this);
 
     editView = new TbPhotoEditView(mainWindow, this);
+    // Files dropped on the thumbnails go on to the window, which opens a project file.
+    for (FolderPicPreview *view : {templateView, photoView}) {
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
+    }
 
     backButton = new QPushButton(QStringLiteral("\u2039  ") + tr("Back to the design"), this);
     backButton->setObjectName(QStringLiteral("backButton"));
@@ -170,7 +176,7 @@ void TbCentPane::deleteText()
 
 void TbCentPane::resizeEvent(QResizeEvent *)
 {
-    qDebug() << "The centPane rect" << geometry();
+    qCDebug(tbDiagnostics) << "The centPane rect" << geometry();
     const QRect r(0, 0, width(), height());
     const QRect belowBar = r.adjusted(0, BackBarHeight, 0, 0);
     templateView->setGeometry(belowBar);

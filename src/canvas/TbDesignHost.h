@@ -49,6 +49,9 @@ public:
     // A burst of wheel zooming on the photo opens (true) or has closed (false); the zoom
     // steps in between belong together (see TbWheelBurst).
     virtual void photoWheelBurst(bool started) { Q_UNUSED(started); }
+    // A file was dropped on the paper: a photo is placed as a double-click on its thumbnail
+    // places it (or refused in words), a project file opens.
+    virtual void fileDropped(const QString &path) { Q_UNUSED(path); }
 
     // From the text editor.
     virtual void setTextShadow(bool on) = 0;

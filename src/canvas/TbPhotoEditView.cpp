@@ -1,14 +1,34 @@
 #include "TbPhotoEditView.h"
 
+#include "TbDesignHost.h"
+#include "TbDiagnostics.h"
 #include "TBPhotoEditScene.h"
 
 #include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QResizeEvent>
+#include <QUrl>
 
 namespace {
 // Margins between the view's edges and the scene rectangle.
 constexpr int SideMargin = 5;
 constexpr int TopMargin = 15;
+
+// The one local file a drag carries; empty for anything else (several files, a folder,
+// text, a link to a web page).
+QString draggedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    const QString path = urls.constFirst().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
 } // namespace
 
 TbPhotoEditView::TbPhotoEditView(TbDesignHost *mainWindow, QWidget *parent)
@@ -16,7 +36,7 @@ TbPhotoEditView::TbPhotoEditView(TbDesignHost *mainWindow, QWidget *parent)
     , mainWindow(mainWindow)
 {
     setStyleSheet(QStringLiteral("QGraphicsView { border-style: none; }"));
-    qDebug() << "The view's rect is" << geometry();
+    qCDebug(tbDiagnostics) << "The view's rect is" << geometry();
     setScene(new TBPhotoEditScene(QRectF(geometry()), mainWindow, this));
 }
 
@@ -110,4 +130,33 @@ void TbPhotoEditView::deleteText()
 {
     if (TBPhotoEditScene *s = editScene())
         s->deleteText();
+}
+
+void TbPhotoEditView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (mainWindow && !draggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TbPhotoEditView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (mainWindow && !draggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TbPhotoEditView::dropEvent(QDropEvent *event)
+{
+    const QString path = draggedFile(event->mimeData());
+    if (!mainWindow || path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Whether it is a picture is the window's to find out, as for a double-clicked
+    // thumbnail; a file that is none is refused in words there.
+    mainWindow->fileDropped(path);
 }

@@ -8,7 +8,8 @@ class TBPhotoEditScene;
 
 // The view of the design canvas inside the central pane. It never scales the scene: the
 // scene follows the view's size and fits the paper into it, so one scene unit is one
-// pixel on screen. Each operation is handed on to the scene of the same name.
+// pixel on screen. Each operation is handed on to the scene of the same name; a file
+// dropped on it is handed to the main window.
 class TbPhotoEditView : public QGraphicsView
 {
     Q_OBJECT
@@ -34,6 +35,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // One file dropped on the canvas goes to the window: a photo is placed, a project file
+    // opens. The items themselves take no drops.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     TBPhotoEditScene *editScene() const;

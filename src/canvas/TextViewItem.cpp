@@ -3,6 +3,7 @@
 #include "RdTextItm.h"
 #include "ResourceDirs.h"
 #include "TbCaptionDocument.h"
+#include "TbDiagnostics.h"
 #include "TBPhotoPrintScene.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -193,7 +194,7 @@ void TextViewItem::showHtml(const QString &text)
 
 QString TextViewItem::scaleFontSizes(const QString &text, double s)
 {
-    qDebug() << "The input <<< " << text;
+    qCDebug(tbDiagnostics) << "The input <<< " << text;
     QString result;
     result.reserve(text.size());
     qsizetype from = 0;
@@ -221,7 +222,7 @@ QString TextViewItem::scaleFontSizes(const QString &text, double s)
         result += QString::number(size);
         from = runEnd;
     }
-    qDebug() << "The output <<<" << result;
+    qCDebug(tbDiagnostics) << "The output <<<" << result;
     return result;
 }
 
@@ -318,17 +319,17 @@ void TextViewItem::setVAlign(int mode)
 
 void TextViewItem::rotateTo(double a)
 {
-    qDebug() << "pos of rotate is: " << pos();
-    qDebug() << "item_rect of rotate is: " << contentRect;
+    qCDebug(tbDiagnostics) << "pos of rotate is: " << pos();
+    qCDebug(tbDiagnostics) << "item_rect of rotate is: " << contentRect;
     setTransformOriginPoint(contentRect.center());
     setRotation(a);
-    qDebug() << "after pos of rotate is: " << pos();
-    qDebug() << "after item_rect of rotate is: " << contentRect;
+    qCDebug(tbDiagnostics) << "after pos of rotate is: " << pos();
+    qCDebug(tbDiagnostics) << "after item_rect of rotate is: " << contentRect;
 }
 
 void TextViewItem::moveText(double dx, double dy)
 {
-    qDebug() << "item_rect of translate is: " << contentRect;
+    qCDebug(tbDiagnostics) << "item_rect of translate is: " << contentRect;
     setTransformOriginPoint(contentRect.center());
     moveBy(dx, dy);
 }

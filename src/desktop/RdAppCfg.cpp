@@ -2,6 +2,7 @@
 
 #include "RdXmlFile.h"
 #include "RdXmlHelpers.h"
+#include "TbRecentFiles.h"
 
 #include <QDomDocument>
 
@@ -10,6 +11,8 @@ namespace {
 // The configuration holds a few paths; a larger file is not one of ours.
 constexpr qint64 MaxConfigBytes = 1024 * 1024;
 constexpr int MaxConfigNodes = 10000;
+const QString RecentTag = QStringLiteral("RecentProjects");
+const QString FileTag = QStringLiteral("File");
 
 } // namespace
 
@@ -35,6 +38,18 @@ bool RdAppCfg::load(const QString &path)
         readElementInt(maximized, value);
         mainwndMaximized = value != 0;
     }
+    const QDomElement recent = root.firstChildElement(RecentTag);
+    if (!recent.isNull()) {
+        recentProjects.clear();
+        for (QDomElement file = recent.firstChildElement(FileTag);
+             !file.isNull() && recentProjects.size() < TbRecentFiles::MaxFiles;
+             file = file.nextSiblingElement(FileTag)) {
+            QString path;
+            readElementText(file, path);
+            if (!path.isEmpty())
+                recentProjects << path;
+        }
+    }
     return true;
 }
 
@@ -48,6 +63,12 @@ bool RdAppCfg::save(const QString &path)
     appendTextElement(dom, root, QStringLiteral("LastLangFilePath"), lastLangFilePath);
     appendIntElement(dom, root, QStringLiteral("PrintSeam"), printSeam);
     appendIntElement(dom, root, QStringLiteral("MainwndMaximized"), mainwndMaximized ? 1 : 0);
+    if (!recentProjects.isEmpty()) {
+        QDomElement recent = dom.createElement(RecentTag);
+        root.appendChild(recent);
+        for (const QString &file : std::as_const(recentProjects))
+            appendTextElement(dom, recent, FileTag, file);
+    }
     return RdXmlFile::write(path, dom);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the program remembers between runs: the last photo folder, the interface
-// language and whether the window was maximised. Kept in "appcfg.xml".
+// language, whether the window was maximised and the project files used last. Kept in
+// "appcfg.xml".
 class RdAppCfg
 {
 public:
@@ -25,4 +27,7 @@ public:
     // Carried through the file unchanged.
     int printSeam = 0;
     bool mainwndMaximized = false;
+    // The project files opened or saved last, the latest first (see TbRecentFiles); the
+    // file has the element only when there are any.
+    QStringList recentProjects;
 };

@@ -134,14 +134,37 @@ bool entryStartsProgram(const QString &entryPath, const QString &programPath)
 
 bool copyTree(const QString &from, const QString &to)
 {
+    // Absolute on both sides: relativeFilePath() hands a relative path back unchanged, and
+    // the source folder's path would be repeated below the target.
+    const QDir source(QFileInfo(from).absoluteFilePath());
     bool wrote = false;
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
-        wrote |= writeIfChanged(target, readAll(source));
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(file));
+        wrote |= writeIfChanged(target, readAll(file));
     }
     return wrote;
+}
+
+// Earlier versions copied the icons one level too deep, below the program's own folder
+// names: the theme never looks there. Only our icons go, and the folders they leave empty.
+void removeMisplacedIcons(const QString &home)
+{
+    const QString misplaced = QDir(home).filePath(QStringLiteral("icons/hicolor/Resources"));
+    const QString tree = QDir(misplaced).filePath(QStringLiteral("icons/hicolor"));
+    if (!QFileInfo(tree).isDir())
+        return;
+    QDirIterator sizes(tree, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sizes.hasNext()) {
+        const QDir apps(QDir(sizes.next()).filePath(QStringLiteral("apps")));
+        for (const QString &name : {QStringLiteral("tamble.png"), QStringLiteral("tamble.svg")})
+            QFile::remove(apps.filePath(name));
+        QDir().rmdir(apps.path());
+        QDir().rmdir(QFileInfo(apps.path()).absolutePath());
+    }
+    for (const QString &folder : {tree, QFileInfo(tree).absolutePath(), misplaced})
+        QDir().rmdir(folder);
 }
 
 } // namespace
@@ -167,6 +190,8 @@ bool TbFileType::registerProgram(const QString &programPath, const QString &reso
 {
     const QString exec = execLine(programPath);
     const QString home = dataHome();
+    if (!home.isEmpty())
+        removeMisplacedIcons(home);
     if (exec.isEmpty() || home.isEmpty() || isRegistered(programPath))
         return false;
     const QDir resources(resourceDir);

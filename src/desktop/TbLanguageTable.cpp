@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLibraryInfo>
 
 namespace {
 
@@ -99,4 +101,41 @@ bool TbLanguageTable::isInsideFolder(const QString &path, const QString &folder)
     const QString resolved = file.exists() ? QFileInfo(file.canonicalFilePath()).absolutePath()
                                            : QFileInfo(file.absolutePath()).canonicalFilePath();
     return resolved == root;
+}
+
+QStringList TbLanguageTable::qtCodes(const QString &code)
+{
+    // Our codes are those of the file names the program has always had; the toolkit spells
+    // regions with an underscore and in capitals, and has Hebrew under its modern code.
+    // Portuguese is offered as Brazil writes it, the only one the toolkit has; Norwegian
+    // only as Bokmål, which the toolkit may not have.
+    static const QHash<QString, QStringList> spelled = {
+        {QStringLiteral("zh-cn"), {QStringLiteral("zh_CN")}},
+        {QStringLiteral("zh-tw"), {QStringLiteral("zh_TW")}},
+        {QStringLiteral("zh-hk"), {QStringLiteral("zh_HK"), QStringLiteral("zh_TW")}},
+        {QStringLiteral("iw"), {QStringLiteral("he")}},
+        {QStringLiteral("no"), {QStringLiteral("nb"), QStringLiteral("no")}},
+        {QStringLiteral("pt"),
+         {QStringLiteral("pt"), QStringLiteral("pt_PT"), QStringLiteral("pt_BR")}},
+    };
+    if (const auto known = spelled.constFind(code); known != spelled.constEnd())
+        return *known;
+    // "fi-fi": the language alone.
+    return {code.section(QLatin1Char('-'), 0, 0)};
+}
+
+QString TbLanguageTable::qtTranslation(const QString &languageFile, const QString &folder)
+{
+    const QString code = codeOfFile(QFileInfo(languageFile));
+    if (code.isEmpty())
+        return {};
+    const QDir translations(folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                             : folder);
+    for (const QString &qtCode : qtCodes(code)) {
+        const QString file =
+            translations.filePath(QStringLiteral("qtbase_") + qtCode + QStringLiteral(".qm"));
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return {};
 }

@@ -28,4 +28,12 @@ public:
     // Whether a translation path, as given or stored, names a file inside the folder
     // (after resolving "..", links and the working directory).
     static bool isInsideFolder(const QString &path, const QString &folder);
+
+    // The toolkit's own translation (its file, print, colour and message dialogs and their
+    // buttons) that goes with one of our translation files: qtbase_<code>.qm from `folder`
+    // (the toolkit's translations unless given), its code spelled as the toolkit spells it.
+    // Empty when the toolkit has none for the language.
+    static QString qtTranslation(const QString &languageFile, const QString &folder = QString());
+    // The toolkit's codes for one of ours, in the order they are tried.
+    static QStringList qtCodes(const QString &code);
 };

@@ -69,8 +69,8 @@ void TbMessages::saveFailed(QWidget *parent, const QString &path, const QString 
     tell(parent, tr("Save the project file"),
          tr("The design could not be saved as \"%1\".").arg(nameOf(path)),
          why + QStringLiteral("\n\n") +
-             tr("The design is still open and unchanged, and no file was replaced. Save "
-                "again to choose another place."),
+             tr("The design is still open and unchanged, and no file was replaced. Save As "
+                "saves it in another place."),
          QFileInfo(path).absoluteFilePath());
 }
 
@@ -82,6 +82,20 @@ void TbMessages::photoNotCopied(QWidget *parent, const QString &path, const QStr
             "file carries it. The disk may be full, or the folder may not be writable.") +
              QStringLiteral("\n\n") + tr("The design is unchanged."),
          folder);
+}
+
+void TbMessages::recoveryNotKept(QWidget *parent, const QString &folder)
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, tr("Tamble"),
+        tr("The recovery copy of the design cannot be kept: the disk that holds %1 may be full.")
+            .arg(QDir::toNativeSeparators(folder)),
+        QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("recoveryNotKept"));
+    box->setInformativeText(tr("If Tamble ends without closing, the changes since the last save "
+                               "are lost. Save the design, or make room on that disk."));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QString TbMessages::photoUnreadable(const QString &path)

@@ -26,6 +26,9 @@ public:
                            const QString &outcome);
     static void saveFailed(QWidget *parent, const QString &path, const QString &why);
     static void photoNotCopied(QWidget *parent, const QString &path, const QString &folder);
+    // The recovery copy beside `folder` cannot be written; told without waiting for an
+    // answer, so that the work goes on.
+    static void recoveryNotKept(QWidget *parent, const QString &folder);
     // The status bar's note for a photo refused before anything changed.
     static QString photoUnreadable(const QString &path);
     static QString photoTooLarge(const QString &path, const QSize &pixels);

@@ -9,10 +9,14 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +38,14 @@ QByteArray word(quint32 value)
     QByteArray bytes(4, '\0');
     qToBigEndian(value, bytes.data());
     return bytes;
+}
+
+// Whether a small file can still be written in the folder.
+bool hasRoom(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tamble-room-XXXXXX")));
+    const QByteArray bytes(4096, '\0');
+    return probe.open() && probe.write(bytes) == bytes.size() && probe.flush();
 }
 
 QString folderKey(const QString &projectDir)
@@ -83,8 +95,16 @@ bool TbSingleInstance::claimOrHandOver(const QString &projectFile, int *exitCode
 {
     // Twice: the running copy may end between our look at the lock and our call.
     for (int round = 0; round < 2; ++round) {
-        if (claim())
+        if (claim()) {
+            if (withoutLock == Unprotected::DiskFull)
+                QMessageBox::warning(
+                    nullptr, tr("Tamble"),
+                    tr("The disk that holds Tamble's project folder %1 is full: Tamble cannot "
+                       "mark the folder as in use, and cannot keep a recovery copy of your "
+                       "work. Please make room on that disk; Tamble starts all the same.")
+                        .arg(QDir::toNativeSeparators(projectDir)));
             return true;
+        }
         if (handOver(projectFile)) {
             *exitCode = 0;
             return false;
@@ -106,16 +126,19 @@ bool TbSingleInstance::claim()
     // A lock is stale only when its process is gone: a copy that has run for hours still
     // holds it.
     candidate->setStaleLockTime(0);
-    if (!candidate->tryLock(0)) {
+    if (!candidate->tryLock(0) && !takeOverStaleLock(*candidate)) {
         const bool held = candidate->error() == QLockFile::LockFailedError;
         delete candidate;
         if (held)
             return false;
-        // No lock can be made here (a folder we cannot write): nothing can be protected,
-        // and the program still has to start.
-        qWarning("Cannot lock the project folder %s", qPrintable(projectDir));
+        // No lock can be made here (a folder we cannot write, a full disk): nothing can be
+        // protected, and the program still has to start.
+        withoutLock = hasRoom(QFileInfo(lockFilePath(projectDir)).absolutePath())
+                          ? Unprotected::CannotWrite
+                          : Unprotected::DiskFull;
         return true;
     }
+    withoutLock = Unprotected::No;
     lock = candidate;
 
     server = new QLocalServer(this);
@@ -129,6 +152,23 @@ bool TbSingleInstance::claim()
     }
     connect(server, &QLocalServer::newConnection, this, &TbSingleInstance::acceptConnections);
     return true;
+}
+
+bool TbSingleInstance::takeOverStaleLock(QLockFile &candidate)
+{
+    // The toolkit takes over a lock whose process is gone by first making a lock of its
+    // own for the removal, which fails on a full disk: the killed copy's lock would then
+    // count as a running copy that does not answer.
+    if (candidate.error() != QLockFile::LockFailedError)
+        return false;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!candidate.getLockInfo(&pid, &host, &application) || pid <= 0 ||
+        host != QSysInfo::machineHostName() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+        return false;
+    QFile::remove(lockFilePath(projectDir));
+    return candidate.tryLock(0);
 }
 
 void TbSingleInstance::acceptConnections()

@@ -25,8 +25,12 @@ public:
     bool claimOrHandOver(const QString &projectFile, int *exitCode);
 
     // True when this process may run: it holds the lock (taking over one left by a copy
-    // that was killed) and listens for later starts. False when another copy runs.
+    // that was killed) and listens for later starts, or no lock can be made here (see
+    // unprotected()). False when another copy runs.
     bool claim();
+    // Why this process runs without the lock, when it does.
+    enum class Unprotected { No, CannotWrite, DiskFull };
+    Unprotected unprotected() const { return withoutLock; }
     // Gives `projectFile` to the running copy. True when it confirmed; false when no copy
     // answered within `timeoutMs`.
     bool handOver(const QString &projectFile, int timeoutMs = 3000);
@@ -43,7 +47,10 @@ private:
     void acceptConnections();
     void readRequest(QLocalSocket *socket);
 
+    bool takeOverStaleLock(QLockFile &candidate);
+
     QString projectDir;
     QLockFile *lock = nullptr;
+    Unprotected withoutLock = Unprotected::No;
     QLocalServer *server = nullptr;
 };

@@ -6,9 +6,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace {
 
 const QString FolderName = QStringLiteral("tamble");
+// Where the system's package manager and administrators install programs.
+const QStringList SystemPrefixes = {QStringLiteral("/usr/"), QStringLiteral("/opt/"),
+                                    QStringLiteral("/app/"), QStringLiteral("/snap/"),
+                                    QStringLiteral("/nix/")};
 
 } // namespace
 
@@ -27,10 +33,28 @@ QString TbStartup::resolveArgument(const QString &argument, const QString &start
     return QDir::cleanPath(QDir(startDir).absoluteFilePath(argument));
 }
 
-TbStartup::UserFolders TbStartup::userFolders(bool programDirWritable, const QString &dataHome,
+bool TbStartup::isInstalled(const QString &canonicalProgramDir, uint ownerId, uint userId,
+                            bool writable)
+{
+    for (const QString &prefix : SystemPrefixes) {
+        if (canonicalProgramDir.startsWith(prefix))
+            return true;
+    }
+    return ownerId != userId || !writable;
+}
+
+bool TbStartup::isInstalledFolder(const QString &programDir)
+{
+    const QFileInfo folder(programDir);
+    const QString canonical = folder.canonicalFilePath();
+    return isInstalled(canonical.isEmpty() ? folder.absoluteFilePath() : canonical,
+                       folder.ownerId(), ::getuid(), folder.isWritable());
+}
+
+TbStartup::UserFolders TbStartup::userFolders(bool installed, const QString &dataHome,
                                               const QString &configHome)
 {
-    if (programDirWritable || dataHome.isEmpty() || configHome.isEmpty())
+    if (!installed || dataHome.isEmpty() || configHome.isEmpty())
         return {};
     return {QDir(dataHome).filePath(FolderName), QDir(configHome).filePath(FolderName)};
 }
@@ -38,7 +62,7 @@ TbStartup::UserFolders TbStartup::userFolders(bool programDirWritable, const QSt
 void TbStartup::chooseUserFolders(const QString &programDir)
 {
     const UserFolders folders =
-        userFolders(QFileInfo(programDir).isWritable(),
+        userFolders(isInstalledFolder(programDir),
                     QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     if (!folders.data.isEmpty())

@@ -14,16 +14,24 @@ public:
     // started from; empty stays empty.
     static QString resolveArgument(const QString &argument, const QString &startDir);
 
-    // Where the user's own files go. A program folder this user may write to (a build, a
-    // portable copy) keeps them beside the program, as always; an installed program's
-    // folder belongs to root and is shared, so each user gets folders of their own under
-    // the XDG data and configuration homes. Empty means the working directory.
+    // Whether a program folder is an installation shared by the machine's users rather
+    // than a copy of the user's own (a build, a portable copy): it lies under a system
+    // prefix, or it belongs to someone else, or the user may not write to it. Root may
+    // write anywhere, so writing alone cannot tell.
+    static bool isInstalled(const QString &canonicalProgramDir, uint ownerId, uint userId,
+                            bool writable);
+    static bool isInstalledFolder(const QString &programDir);
+
+    // Where the user's own files go. A copy of the user's own keeps them beside the program,
+    // as always; an installed program's folder is shared, so each user gets folders of
+    // their own under the XDG data and configuration homes. Empty means the working
+    // directory.
     struct UserFolders
     {
         QString data;
         QString config;
     };
-    static UserFolders userFolders(bool programDirWritable, const QString &dataHome,
+    static UserFolders userFolders(bool installed, const QString &dataHome,
                                    const QString &configHome);
     // Decides for the program folder given, creates the folders and hands them to TbPaths.
     static void chooseUserFolders(const QString &programDir);

@@ -27,7 +27,9 @@ int TbDesignStep::id() const
 {
     if (sealed)
         return -1;
-    if (kind == TbDesignState::PhotoZoom)
+    // A caption added and taken off again empty leaves nothing to undo.
+    if (kind == TbDesignState::PhotoZoom || kind == TbDesignState::CaptionAdded ||
+        kind == TbDesignState::CaptionDeleted)
         return MergeableId;
     if (kind == TbDesignState::CaptionText &&
         (typing.kind() == TbTextChange::Insert || typing.kind() == TbTextChange::Delete ||
@@ -39,6 +41,15 @@ int TbDesignStep::id() const
 bool TbDesignStep::mergeWith(const QUndoCommand *command)
 {
     const auto *next = dynamic_cast<const TbDesignStep *>(command);
+    // The caption this step added is taken off again (an empty caption goes when it loses
+    // the selection, however long after): the two make no step at all.
+    if (next && kind == TbDesignState::CaptionAdded &&
+        next->kind == TbDesignState::CaptionDeleted && next->captionIndex == captionIndex &&
+        next->after == before) {
+        after = next->after;
+        setObsolete(true);
+        return true;
+    }
     if (!next || next->sealed || sealed || next->kind != kind ||
         next->captionIndex != captionIndex || next->lastMs - lastMs > pauseMs)
         return false;

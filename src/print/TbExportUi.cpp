@@ -1,6 +1,7 @@
 #include "TbExportUi.h"
 
 #include "TbExporter.h"
+#include "TbExportTarget.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -25,7 +26,8 @@ int &lastPpi()
 } // namespace
 
 QString TbExportUi::askTarget(QWidget *parent, const QString &title, const QString &filter,
-                              const QString &suffix, const QString &baseName)
+                              const QString &suffix, const QString &baseName,
+                              const QString &projectFile)
 {
     const QString name =
         (baseName.isEmpty() ? tr("balloon") : baseName) + QLatin1Char('.') + suffix;
@@ -35,16 +37,23 @@ QString TbExportUi::askTarget(QWidget *parent, const QString &title, const QStri
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().constFirst();
-    if (!chosen.isEmpty())
-        lastFolder() = QFileInfo(chosen).absolutePath();
+    if (chosen.isEmpty())
+        return chosen;
+    lastFolder() = QFileInfo(chosen).absolutePath();
+    QString why;
+    if (!TbExportTarget::check(chosen, projectFile, &why)) {
+        QMessageBox::warning(parent, title, why);
+        return QString();
+    }
     return chosen;
 }
 
-bool TbExportUi::exportPdf(QWidget *parent, TbDesignHost *host, const QString &baseName)
+bool TbExportUi::exportPdf(QWidget *parent, TbDesignHost *host, const QString &baseName,
+                           const QString &projectFile)
 {
     const QString title = tr("Export PDF");
-    const QString path =
-        askTarget(parent, title, tr("PDF files (*.pdf)"), QStringLiteral("pdf"), baseName);
+    const QString path = askTarget(parent, title, tr("PDF files (*.pdf)"), QStringLiteral("pdf"),
+                                   baseName, projectFile);
     if (path.isEmpty())
         return false;
     QString error;
@@ -54,11 +63,12 @@ bool TbExportUi::exportPdf(QWidget *parent, TbDesignHost *host, const QString &b
     return false;
 }
 
-bool TbExportUi::exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName)
+bool TbExportUi::exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName,
+                           const QString &projectFile)
 {
     const QString title = tr("Export PNG");
-    const QString path =
-        askTarget(parent, title, tr("PNG pictures (*.png)"), QStringLiteral("png"), baseName);
+    const QString path = askTarget(parent, title, tr("PNG pictures (*.png)"), QStringLiteral("png"),
+                                   baseName, projectFile);
     if (path.isEmpty())
         return false;
     bool ok = false;

@@ -14,10 +14,17 @@ class TbExportUi
 
 public:
     // baseName names the suggested file; the user's last export folder is offered.
-    static bool exportPdf(QWidget *parent, TbDesignHost *host, const QString &baseName);
-    static bool exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName);
+    // projectFile is the design's own project file (empty when it has none), which an
+    // export must not replace.
+    static bool exportPdf(QWidget *parent, TbDesignHost *host, const QString &baseName,
+                          const QString &projectFile = QString());
+    static bool exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName,
+                          const QString &projectFile = QString());
 
 private:
+    // The file chosen, once it has been found fit to take the export; empty when the user
+    // cancelled or was told why it cannot.
     static QString askTarget(QWidget *parent, const QString &title, const QString &filter,
-                             const QString &suffix, const QString &baseName);
+                             const QString &suffix, const QString &baseName,
+                             const QString &projectFile);
 };

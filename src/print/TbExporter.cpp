@@ -4,6 +4,7 @@
 #include "TbDesignHost.h"
 #include "TbPngSrgb.h"
 #include "TbPrintPage.h"
+#include "TbTermination.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -50,6 +51,9 @@ bool fail(QString *error, const QString &why)
 // Writes bytes to path so that path is either the whole new file or the old one.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // A program asked to end writes nothing more.
+    if (TbTermination::requested())
+        return fail(error, TbExporter::tr("The export was stopped."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, TbExporter::tr("%1 cannot be written: %2")

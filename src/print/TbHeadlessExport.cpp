@@ -3,11 +3,15 @@
 #include "RdTambleDoc.h"
 #include "TbDocumentHost.h"
 #include "TbExporter.h"
+#include "TbExportTarget.h"
+#include "TbLeftovers.h"
 #include "TbPaths.h"
 #include "TbProjectOpener.h"
 #include "TbStartup.h"
+#include "TbTermination.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -20,9 +24,27 @@
 
 namespace {
 
-const QLatin1String PdfOption("--export-pdf");
-const QLatin1String PngOption("--export-png");
-const QLatin1String PpiOption("--ppi");
+// The export options: the one table the command line's parser and its help are made from.
+struct ExportOption
+{
+    const char *name;
+    const char *valueName;
+    const char *description;
+};
+const ExportOption ExportOptions[] = {
+    {"export-pdf", "file",
+     "Write the design's page to <file> as a PDF, on the paper of its balloon size, without a "
+     "window; then end."},
+    {"export-png", "file",
+     "Write the design's page to <file> as a PNG picture, without a window; then end."},
+    {"ppi", "n",
+     "The resolution of --export-png in pixels per inch, 36 to 600 (300 unless given)."},
+};
+// A program ended by a signal reports 128 plus its number, as a shell does.
+constexpr int SignalExitBase = 128;
+const QString PdfOption = QStringLiteral("export-pdf");
+const QString PngOption = QStringLiteral("export-png");
+const QString PpiOption = QStringLiteral("ppi");
 
 // Qt's own diagnostics would mix with the one line per error that scripts read.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -59,71 +81,58 @@ private:
     int saved;
 };
 
-void printLines(const QStringList &lines)
-{
-    for (const QString &line : lines)
-        std::fprintf(stderr, "tamble: %s\n", line.toLocal8Bit().constData());
-}
-
 } // namespace
 
-bool TbHeadlessExport::isExportCommand(const QStringList &args)
+void TbHeadlessExport::addOptions(QCommandLineParser &parser)
 {
-    for (const QString &a : args)
-        if (a == PdfOption || a == PngOption)
+    for (const ExportOption &option : ExportOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(option.name),
+                                            QLatin1String(option.description),
+                                            QLatin1String(option.valueName)));
+}
+
+bool TbHeadlessExport::isExportCommand(const QCommandLineParser &parser)
+{
+    for (const ExportOption &option : ExportOptions)
+        if (parser.isSet(QLatin1String(option.name)))
             return true;
     return false;
 }
 
-bool TbHeadlessExport::parse(const QStringList &args, Request &request, QString &error)
+bool TbHeadlessExport::request(const QCommandLineParser &parser, Request &request, QString &error)
 {
     request = Request();
-    bool formatSeen = false;
-    bool ppiSeen = false;
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if (a == PdfOption || a == PngOption) {
-            if (formatSeen) {
-                error = tr("Give one of --export-pdf and --export-png, once.");
-                return false;
-            }
-            formatSeen = true;
-            request.png = a == PngOption;
-            if (i + 1 >= args.size()) {
-                error = tr("%1 needs the file to write.").arg(a);
-                return false;
-            }
-            request.output = args.at(++i);
-        } else if (a == PpiOption) {
-            bool ok = false;
-            request.ppi = i + 1 < args.size() ? args.at(++i).toInt(&ok) : 0;
-            if (!ok || request.ppi < TbExporter::MinPpi || request.ppi > TbExporter::MaxPpi) {
-                error = tr("--ppi needs a whole number from %1 to %2.")
-                            .arg(TbExporter::MinPpi)
-                            .arg(TbExporter::MaxPpi);
-                return false;
-            }
-            ppiSeen = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            error = tr("Unknown option %1.").arg(a);
-            return false;
-        } else {
-            positional.append(a);
-        }
+    const QStringList pdf = parser.values(PdfOption);
+    const QStringList png = parser.values(PngOption);
+    if (pdf.size() + png.size() > 1) {
+        error = tr("Give one of --export-pdf and --export-png, once.");
+        return false;
     }
-    if (!formatSeen) {
+    if (pdf.isEmpty() && png.isEmpty()) {
         error = tr("Give --export-pdf or --export-png.");
         return false;
     }
-    if (ppiSeen && !request.png) {
-        error = tr("--ppi applies to --export-png only.");
-        return false;
+    request.png = !png.isEmpty();
+    request.output = request.png ? png.constFirst() : pdf.constFirst();
+    if (parser.isSet(PpiOption)) {
+        if (!request.png) {
+            error = tr("--ppi applies to --export-png only.");
+            return false;
+        }
+        bool ok = false;
+        request.ppi = parser.values(PpiOption).constLast().toInt(&ok);
+        if (!ok || request.ppi < TbExporter::MinPpi || request.ppi > TbExporter::MaxPpi) {
+            error = tr("--ppi needs a whole number from %1 to %2.")
+                        .arg(TbExporter::MinPpi)
+                        .arg(TbExporter::MaxPpi);
+            return false;
+        }
     }
     if (request.output.isEmpty()) {
         error = tr("The file to write is missing.");
         return false;
     }
+    const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {
         error = positional.isEmpty() ? tr("The project file is missing.")
                                      : tr("Give exactly one project file.");
@@ -131,6 +140,25 @@ bool TbHeadlessExport::parse(const QStringList &args, Request &request, QString 
     }
     request.project = positional.constFirst();
     return true;
+}
+
+bool TbHeadlessExport::isExportCommand(const QStringList &args)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    (void)parser.parse(QStringList(QStringLiteral("tamble")) + args);
+    return isExportCommand(parser);
+}
+
+bool TbHeadlessExport::parse(const QStringList &args, Request &request, QString &error)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(QStringList(QStringLiteral("tamble")) + args)) {
+        error = parser.errorText();
+        return false;
+    }
+    return TbHeadlessExport::request(parser, request, error);
 }
 
 bool TbHeadlessExport::loadProject(const QString &projectFile, TbProjectOpener &opener,
@@ -155,7 +183,15 @@ bool TbHeadlessExport::loadProject(const QString &projectFile, TbProjectOpener &
 
 int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
 {
-    QTemporaryDir staging;
+    // The target is looked at first: a device, a pipe, the project file itself or a folder
+    // that cannot take it is refused before the project is unpacked and its page composed.
+    QString refused;
+    if (!TbExportTarget::check(request.output, request.project, &refused)) {
+        errors << refused;
+        return Failure;
+    }
+    // Named with this process: if it is killed, a later start removes what it left.
+    QTemporaryDir staging(TbLeftovers::exportTemplate());
     if (!staging.isValid()) {
         errors << tr("There is no room to unpack the project file.");
         return Failure;
@@ -189,20 +225,8 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
     return Success;
 }
 
-int TbHeadlessExport::run(int argc, char **argv)
+int TbHeadlessExport::run(int argc, char **argv, Request request)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    if (!isExportCommand(args))
-        return -1;
-
-    Request request;
-    QString error;
-    if (!parse(args, request, error)) {
-        printLines({error});
-        return UsageError;
-    }
     const QString startDir = QDir::currentPath();
     request.output = TbStartup::resolveArgument(request.output, startDir);
     request.project = TbStartup::resolveArgument(request.project, startDir);
@@ -214,9 +238,21 @@ int TbHeadlessExport::run(int argc, char **argv)
     QImageReader::setAllocationLimit(1024);
     // Templates and other installation data are found relative to the program folder.
     QDir::setCurrent(TbStartup::programDir(QApplication::applicationFilePath()));
+    // Asked to end, the export stops, writes nothing and removes its staging folder; what
+    // exports that were killed left is removed here.
+    TbTermination::install();
+    TbLeftovers::removeInTemp(QDir::tempPath());
 
     QStringList errors;
     const int code = exportProject(request, errors);
-    printLines(errors);
+    if (TbTermination::requested())
+        return SignalExitBase + TbTermination::signalNumber();
+    printErrors(errors);
     return code;
+}
+
+void TbHeadlessExport::printErrors(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        std::fprintf(stderr, "tamble: %s\n", line.toLocal8Bit().constData());
 }

@@ -4,6 +4,7 @@
 #include "PrinterCfg.h"
 #include "RdTambleDoc.h"
 #include "TbDesignHost.h"
+#include "TbDiagnostics.h"
 #include "TbPrintPage.h"
 
 #include <QDebug>
@@ -103,7 +104,7 @@ TbPrintJob::Result TbPrintJob::print(QPrinter &printer)
     if (!documentName.isEmpty())
         printer.setDocName(documentName);
     const QRectF pageRect = QRectF(printer.pageRect(QPrinter::DevicePixel).toRect());
-    qDebug() << "pageRect " << pageRect;
+    qCDebug(tbDiagnostics) << "pageRect " << pageRect;
 
     auto *painter = new QPainter;
     if (!painter->begin(&printer)) {

@@ -131,7 +131,11 @@ bool TbDesignRecovery::writeNow()
     appendTextElement(dom, note, SessionTag, session());
     appendTextElement(dom, note, ProjectTag, projectPath ? projectPath() : QString());
     QDir().mkpath(QFileInfo(copyPath()).absolutePath());
-    return RdXmlFile::write(copyPath(), dom);
+    const bool written = RdXmlFile::write(copyPath(), dom);
+    if (!written && !failing)
+        emit copyFailed();
+    failing = !written;
+    return written;
 }
 
 void TbDesignRecovery::stop()
@@ -141,4 +145,12 @@ void TbDesignRecovery::stop()
         return;
     active = false;
     removeCopy();
+}
+
+void TbDesignRecovery::keepCopy()
+{
+    if (active)
+        writeNow();
+    timer.stop();
+    active = false;
 }

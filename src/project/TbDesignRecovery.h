@@ -51,6 +51,9 @@ public:
     bool writeNow();
     // A normal end: no copy stays, and none is written any more.
     void stop();
+    // An end the user did not choose (the program was asked to end from outside): the copy
+    // of a changed design is written now and stays for the next start.
+    void keepCopy();
 
     // How long after the last change the copy is written, and how long a stream of changes
     // may put it off at most.
@@ -58,11 +61,17 @@ public:
     static constexpr int DelayMs = 3000;
     static constexpr int LongestWaitMs = 30000;
 
+signals:
+    // The copy could not be written (a full disk): once, until a copy is written again.
+    void copyFailed();
+
 private:
     RdTambleDoc *doc = nullptr;
     std::function<QString()> projectPath;
     QTimer timer;
     QElapsedTimer pendingSince;
     bool active = false;
+    // The last copy could not be written, and the user has been told.
+    bool failing = false;
     int delayMs = DelayMs;
 };

@@ -8,7 +8,8 @@
 #include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,23 +65,79 @@ void TbProjectArchive::clearProjectFolder()
         QFile::remove(dir.filePath(name));
 }
 
-bool TbProjectArchive::pack(const QString &archivePath)
+TbProjectArchive::Packed TbProjectArchive::packInto(const QString &archivePath,
+                                                    QString *systemError)
 {
+    const QString program = archiver();
+    if (program.isEmpty())
+        return Packed::NoArchiver;
+    // A device or a pipe under the project file's name would be replaced by a plain file.
+    struct stat st;
+    if (::stat(QFile::encodeName(archivePath).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return Packed::NotAFile;
+    QSaveFile out(archivePath);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (systemError)
+            *systemError = out.errorString();
+        return Packed::CannotCreate;
+    }
+
     // The archiver runs in the folder above the project folder, so that every entry is
-    // named "./prj/" plus its file name wherever the user folder is.
+    // named "./prj/" plus its file name wherever the user folder is. The names go to it on
+    // its input (thousands of them would pass the system's limit for a command line), the
+    // archive comes back on its output.
     const QFileInfo folder(TbPaths::projectDir());
     const QStringList files = QDir(folder.filePath()).entryList(QDir::Files, QDir::Name);
-    // The names go to the archiver in a file: thousands of them would pass the system's
-    // limit for a command line, and the project could no longer be saved.
-    QTemporaryFile list(QDir(folder.absolutePath()).filePath(QStringLiteral("prj.names-XXXXXX")));
     QByteArray names;
     for (const QString &name : files)
         names += QFile::encodeName(QStringLiteral("./prj/") + name) + '\0';
-    if (!list.open() || list.write(names) != names.size() || !list.flush())
-        return false;
-    return runArchiver({QStringLiteral("-cf"), QFileInfo(archivePath).absoluteFilePath(),
-                        QStringLiteral("--null"), QStringLiteral("-T"), list.fileName()},
-                       folder.absolutePath());
+    // An argument list, never a shell: file names reach the archiver as they are.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setWorkingDirectory(folder.absolutePath());
+    process.start(program, {QStringLiteral("-cf"), QStringLiteral("-"), QStringLiteral("--null"),
+                            QStringLiteral("-T"), QStringLiteral("-")});
+    if (!process.waitForStarted(-1)) {
+        out.cancelWriting();
+        return Packed::ArchiverFailed;
+    }
+    process.write(names);
+    process.closeWriteChannel();
+    bool writeFailed = false;
+    const auto take = [&] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        if (!writeFailed && !chunk.isEmpty() && out.write(chunk) != chunk.size()) {
+            writeFailed = true;
+            process.kill();
+        }
+    };
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(-1);
+        take();
+    }
+    take();
+    // The last of the data is on the disk (or not) only after a flush.
+    if (writeFailed || !out.flush()) {
+        if (systemError)
+            *systemError = out.errorString();
+        out.cancelWriting();
+        return Packed::WriteFailed;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        out.cancelWriting();
+        return Packed::ArchiverFailed;
+    }
+    if (!out.commit()) {
+        if (systemError)
+            *systemError = out.errorString();
+        return Packed::WriteFailed;
+    }
+    return Packed::Whole;
+}
+
+bool TbProjectArchive::pack(const QString &archivePath)
+{
+    return packInto(archivePath) == Packed::Whole;
 }
 
 QString TbProjectArchive::listingProgram(QStringList &arguments, const QString &archivePath)
@@ -202,26 +259,4 @@ QString TbProjectArchive::adoptPhoto(const QString &source)
             return stored;
     }
     return source;
-}
-
-bool TbProjectArchive::replaceFile(const QString &source, const QString &target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
 }

@@ -15,7 +15,13 @@ public:
     // Deletes every visible file directly in the project folder; folders stay.
     static void clearProjectFolder();
     // Packs every visible file directly in the project folder into archivePath, each
-    // named "./prj/" plus its file name. False when no complete archive was made.
+    // named "./prj/" plus its file name. The archive is written straight to its place,
+    // through a temporary file there that replaces it only when it is whole: the old file
+    // stays otherwise, nothing is left beside it, and no room is needed anywhere else.
+    enum class Packed { Whole, NoArchiver, ArchiverFailed, NotAFile, CannotCreate, WriteFailed };
+    // `systemError` gets the system's words for a file that could not be made or written.
+    static Packed packInto(const QString &archivePath, QString *systemError = nullptr);
+    // True when a complete archive was made.
     static bool pack(const QString &archivePath);
     // A project file is unpacked in two runs of the archiver, each in the staging folder:
     // a verbose listing (see TbArchiveListing), then the extraction of exactly the files
@@ -38,7 +44,4 @@ public:
     // holds the same picture, else a new one under a free name. The photo's own path when
     // it cannot be copied.
     static QString adoptPhoto(const QString &source);
-    // Copies source over target so that target is either the old file or a complete
-    // copy, never a partial one.
-    static bool replaceFile(const QString &source, const QString &target);
 };

@@ -1,8 +1,10 @@
 #include "TbProjectOpener.h"
 
 #include "TbArchiveListing.h"
+#include "TbLeftovers.h"
 #include "TbPaths.h"
 #include "TbProjectArchive.h"
+#include "TbTermination.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,8 +101,8 @@ bool TbProjectOpener::unpack(const QString &projectFile)
     // Beside the project folder, on the same file system, so that the files move into it
     // by renaming.
     QDir().mkpath(TbPaths::projectDir());
-    staging = std::make_unique<QTemporaryDir>(
-        QFileInfo(TbPaths::projectDir()).absoluteDir().filePath(QStringLiteral("prj.open-XXXXXX")));
+    // Named with this process, so that a later start finds it if this one is killed.
+    staging = std::make_unique<QTemporaryDir>(TbLeftovers::openingTemplate(TbPaths::projectDir()));
     if (!staging->isValid())
         return fail(tr("There is no room to unpack the project file."));
 
@@ -176,6 +178,8 @@ bool TbProjectOpener::copyIn(const QString &projectFile, const QString &copy)
         advance(done);
         QCoreApplication::processEvents(showing ? QEventLoop::AllEvents
                                                 : QEventLoop::ExcludeUserInputEvents);
+        if (TbTermination::requested())
+            cancel();
         if (cancelled || timedOut())
             return fail(stopReason());
     }
@@ -311,6 +315,8 @@ bool TbProjectOpener::runArchiver(QProcess &process, const std::function<bool()>
     tick.start();
     bool stopped = false;
     while (process.state() != QProcess::NotRunning) {
+        if (TbTermination::requested())
+            cancel();
         if (cancelled || timedOut() || !watch()) {
             stopped = true;
             break;

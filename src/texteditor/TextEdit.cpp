@@ -398,8 +398,13 @@ void TextEdit::showFontState(const QFont &font)
 {
     fontCombo->setCurrentIndex(
         fontCombo->findText(QFontInfo(font).family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    comboSize->setCurrentIndex(
-        comboSize->findText(QString::number(font.pointSizeF()), Qt::MatchExactly));
+    // A size the list does not hold is shown all the same, as typed into the box; it does
+    // not join the list.
+    const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF()) : QString();
+    const int listed = size.isEmpty() ? -1 : comboSize->findText(size, Qt::MatchExactly);
+    comboSize->setCurrentIndex(listed);
+    if (listed < 0)
+        comboSize->setEditText(size);
     boldAction->setChecked(font.weight() > QFont::Normal);
     italicAction->setChecked(font.italic());
     underlineAction->setChecked(font.underline());

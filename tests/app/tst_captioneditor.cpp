@@ -9,6 +9,7 @@
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbDesignHistory.h"
 #include "TBLeftCtrlPane.h"
 #include "TBPhotoEditScene.h"
 #include "TbPhotoEditView.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 // The main window with a new design on the canvas, active.
@@ -230,6 +232,65 @@ private slots:
         QTest::keyClick(win.canvas(), Qt::Key_Delete);
         QVERIFY(win.captions().isEmpty());
         QVERIFY(!win.editor());
+    }
+
+    // A caption left without words goes when it loses the selection, together with the step
+    // that added it: nothing stays on the paper to catch clicks, nothing to undo.
+    void emptyCaptionGoesWhenLeft()
+    {
+        Window win;
+        QVERIFY(win.ready);
+        QVERIFY(!win.w.isDesignChanged());
+        QTest::mouseClick(win.w.leftPane->btnText, Qt::LeftButton);
+        QCOMPARE(win.captions().size(), 1);
+        QVERIFY(win.w.history->stack()->canUndo());
+        win.clickPaper(0.9, 0.9);
+        QTRY_VERIFY(win.captions().isEmpty());
+        QVERIFY(!win.w.isDesignChanged());
+        QVERIFY(!win.w.history->stack()->canUndo());
+        // Where the caption was, a click reaches the paper: no editor comes.
+        win.clickPaper(0.15, 0.52);
+        QVERIFY(!win.editor());
+
+        // Words keep a caption; a caption whose words were all taken back goes, and undo
+        // brings it back.
+        win.addCaption(QStringLiteral("Hi"));
+        win.clickPaper(0.9, 0.9);
+        win.addCaption(QStringLiteral("xy"));
+        QTest::keyClick(win.editor()->editBox, Qt::Key_Backspace);
+        QTest::keyClick(win.editor()->editBox, Qt::Key_Backspace);
+        QCOMPARE(win.captions().size(), 2);
+        win.clickPaper(0.9, 0.9);
+        QTRY_COMPARE(win.captions().size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(win.captions().size(), 1);
+        QTextDocument kept;
+        kept.setHtml(win.captions().first()->content);
+        QCOMPARE(kept.toPlainText(), QStringLiteral("Hi"));
+        QTest::keyClick(win.canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(win.captions().size(), 2);
+    }
+
+    // Undo and redo bring a caption back with its editor ready for the keyboard, as adding
+    // one does.
+    void undoBringsTheCaptionBackToTheKeyboard()
+    {
+        Window win;
+        QVERIFY(win.ready);
+        win.addCaption(QStringLiteral("Oops"));
+        win.clickPaper(0.15, 0.52);
+        QCOMPARE(QApplication::focusWidget(), win.canvas());
+        QTest::keyClick(win.canvas(), Qt::Key_Delete);
+        QVERIFY(win.captions().isEmpty());
+        QTest::keyClick(win.canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(win.captions().size(), 1);
+        QVERIFY(win.editor());
+        QCOMPARE(win.editor()->editBox->toPlainText(), QStringLiteral("Oops"));
+        QCOMPARE(QApplication::focusWidget(), win.editor()->editBox);
+        // Typing goes on at once.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
+        QCOMPARE(win.editor()->editBox->toPlainText().size(), 5);
+        QVERIFY(win.captions().first()->content.contains(QLatin1Char('!')));
     }
 
     void editorFitsTheBottomPane_data()

@@ -169,6 +169,11 @@ private slots:
                                   QStringLiteral("/share/icons/hicolor/48x48/apps/tamble.png")));
         QVERIFY(QFileInfo::exists(prefix +
                                   QStringLiteral("/share/icons/hicolor/scalable/apps/tamble.svg")));
+        // What software centres and man read, naming the desktop entry installed here.
+        QVERIFY(readText(prefix + QStringLiteral("/share/metainfo/org.example.tamble.metainfo.xml"))
+                    .contains(QStringLiteral("<launchable type=\"desktop-id\">tamble.desktop<")));
+        QVERIFY(readText(prefix + QStringLiteral("/share/man/man1/tamble.1"))
+                    .startsWith(QStringLiteral(".TH TAMBLE 1")));
     }
 
     void userSession_data()
@@ -217,6 +222,38 @@ private slots:
 
         QCOMPARE(session(QStringLiteral("reopen"), folder, project, home, output), 0);
         QCOMPARE(listTree(prefix), before);
+    }
+
+    // Root may write anywhere, the shared program folder too: a folder that belongs to
+    // someone else is an installation all the same, and root's designs go to root's folders.
+    void rootLeavesAnInstallationAlone()
+    {
+        if (!asRoot)
+            QSKIP("needs root, to run a program folder that belongs to another user");
+        const QString folder = tmp.filePath(QStringLiteral("installed-for-root"));
+        QVERIFY(runQuietly(QStringLiteral("cp"), {QStringLiteral("-r"), programDir, folder}));
+        QVERIFY(runQuietly(QStringLiteral("chown"),
+                           {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), folder}));
+        const QString home = tmp.filePath(QStringLiteral("home-root"));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/run")));
+        QVERIFY(QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner |
+                                                                         QFileDevice::WriteOwner |
+                                                                         QFileDevice::ExeOwner));
+        const QStringList before = listTree(folder);
+
+        QProcess p;
+        p.setProcessEnvironment(userEnvironment(home));
+        p.start(QStringLiteral(TAMBLE_SESSION),
+                {QStringLiteral("design"), folder, home + QStringLiteral("/root.tb")});
+        QVERIFY(p.waitForFinished(180000));
+        const QString output = QString::fromUtf8(p.readAllStandardOutput()) +
+                               QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(output.contains(QStringLiteral("userDir=") + home +
+                                 QStringLiteral("/.local/share/tamble\n")),
+                 qPrintable(output));
+        QVERIFY(QFileInfo::exists(home + QStringLiteral("/.local/share/tamble/prj/prjfile.xml")));
+        QCOMPARE(listTree(folder), before);
     }
 
     void programStartsAndRegistersForTheUser()

@@ -7,6 +7,7 @@
 #include "Tamble.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbLanguageTable.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPrjCtrlPane.h"
 #include "TopInfoLabel.h"
@@ -20,9 +21,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +53,36 @@ public:
 };
 
 } // namespace
+
+// Whether a text without right-to-left letters shows its characters in the order they are
+// written when the interface runs right to left (a sign after a Latin name stays after it).
+bool readsInWrittenOrder(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    qreal last = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).category() == QChar::Other_Format)
+            continue;
+        const qreal x = line.cursorToX(i);
+        if (x <= last)
+            return false;
+        last = x;
+    }
+    return true;
+}
+
+bool hasRightToLeftLetters(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
 
 class TestLanguages : public QObject
 {
@@ -228,6 +264,12 @@ private slots:
             QCOMPARE(checkedText(w), QStringLiteral("German"));
             QCOMPARE(w.appCfg.lastLangName, QStringLiteral("German"));
             QCOMPARE(w.appCfg.lastLangFilePath, QStringLiteral("./lang/tambler_de.qm"));
+            // Kept on disk at once, not only when the window closes: a run that is killed
+            // keeps the choice.
+            RdAppCfg onDisk;
+            QVERIFY(onDisk.load(QStringLiteral("appcfg.xml")));
+            QCOMPARE(onDisk.lastLangName, QStringLiteral("German"));
+            QCOMPARE(onDisk.lastLangFilePath, QStringLiteral("./lang/tambler_de.qm"));
             // Both panes that refresh show the new language at once, in 9 points.
             QCOMPARE(w.leftPane->btnLang->text(), QStringLiteral("Sprache"));
             QCOMPARE(w.bottomPane->prjPane->btnSave->text(), QStringLiteral("Speichern"));
@@ -258,8 +300,10 @@ private slots:
         qApp->installEventFilter(&counter);
         chooseFromMenu(w, QStringLiteral("German"));
         qApp->removeEventFilter(&counter);
-        // Removing the old translation and installing the new one each change the language.
-        QCOMPARE(counter.count, 2);
+        // Removing the old translations (ours and the toolkit's) and installing the new ones
+        // each change the language.
+        QVERIFY(!TbLanguageTable::qtTranslation(QStringLiteral("tambler_de.qm")).isEmpty());
+        QCOMPARE(counter.count, 4);
         QCOMPARE(checkedText(w), QStringLiteral("German"));
         QCOMPARE(w.appCfg.lastLangName, QStringLiteral("German"));
         QCOMPARE(w.appCfg.lastLangFilePath, QStringLiteral("./lang/tambler_de.qm"));
@@ -349,6 +393,10 @@ private slots:
         chooseFromMenu(w, QStringLiteral("Arabic"));
         QTRY_COMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+        // The paper sizes keep their written order, a translation that says nothing of
+        // them included.
+        for (QPushButton *size : {w.leftPane->btnA4Paper, w.leftPane->btnA3Paper})
+            QVERIFY2(readsInWrittenOrder(size->text(), size->font()), qPrintable(size->text()));
         const auto mirrored = [](const QRect &r, int width) {
             return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height());
         };
@@ -439,8 +487,9 @@ private slots:
         QCOMPARE(next.leftPane->label_2->text(), QStringLiteral("Choose the size of the balloon"));
     }
 
-    // The panes are laid out by hand at fixed sizes: every translation must fit the label or
-    // button it is shown in, or the user sees it cut off.
+    // The panes are laid out by hand at fixed sizes: at the smallest window, every text of
+    // every language must fit the label or button it is shown in, whole, and every button
+    // must lie whole inside its pane without covering another, or the user sees it cut off.
     void shippedTranslationsFitTheirWidgets()
     {
         const QDir shipped(QStringLiteral(TAMBLE_PROGRAM_DIR "/lang"));
@@ -448,40 +497,62 @@ private slots:
         for (const QString &f : shipped.entryList({QStringLiteral("tambler_*.qm")}))
             QVERIFY(QFile::copy(shipped.filePath(f), QStringLiteral("lang/") + f));
         Tamble w;
+        w.resize(w.minimumSize());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QStringList cut;
         for (QAction *language : std::as_const(w.langActions)) {
             language->trigger();
-            const QList<QWidget *> shown = {w.leftPane->btnLang,
-                                            w.leftPane->label,
-                                            w.leftPane->label_2,
-                                            w.leftPane->btnA4Paper,
-                                            w.leftPane->btnA3Paper,
-                                            w.leftPane->label_3,
-                                            w.leftPane->label_4,
-                                            w.leftPane->btnBall,
-                                            w.leftPane->btnHeart,
-                                            w.leftPane->btnStar,
-                                            w.leftPane->label_5,
-                                            w.leftPane->label_6,
-                                            w.leftPane->btnPhoto,
-                                            w.bottomPane->prjPane->btnOpen,
-                                            w.bottomPane->prjPane->btnSave,
-                                            w.bottomPane->prjPane->btnPrint};
-            for (QWidget *widget : shown) {
-                const auto *button = qobject_cast<QPushButton *>(widget);
-                const QString text =
-                    button ? button->text() : qobject_cast<QLabel *>(widget)->text();
-                // A flat button's text may use its whole face; the language button's face
-                // also carries an icon and an arrow.
-                int room = widget->width();
-                if (widget == w.leftPane->btnLang)
-                    room = widget->width() - 2 * 26;
-                const int needed = widget->fontMetrics().horizontalAdvance(text);
-                if (needed > room)
+            QCoreApplication::processEvents();
+            for (QWidget *pane : {static_cast<QWidget *>(w.leftPane),
+                                  static_cast<QWidget *>(w.bottomPane->prjPane)}) {
+                const QList<QPushButton *> buttons = pane->findChildren<QPushButton *>();
+                for (QPushButton *button : buttons) {
+                    if (!button->isVisibleTo(pane))
+                        continue;
+                    if (!pane->rect().contains(button->geometry()))
+                        cut << QStringLiteral("%1: %2 outside its pane")
+                                   .arg(language->text(), button->objectName());
+                    for (QPushButton *other : buttons) {
+                        if (other != button && other->isVisibleTo(pane) &&
+                            button->geometry().intersects(other->geometry()))
+                            cut << QStringLiteral("%1: %2 over %3")
+                                       .arg(language->text(), button->objectName(),
+                                            other->objectName());
+                    }
+                    if (button->text().isEmpty())
+                        continue;
+                    if (QApplication::layoutDirection() == Qt::RightToLeft &&
+                        !hasRightToLeftLetters(button->text()) &&
+                        !readsInWrittenOrder(button->text(), button->font()))
+                        cut << QStringLiteral("%1: %2 \"%3\" out of its order")
+                                   .arg(language->text(), button->objectName(), button->text());
+                    // The room the style leaves for the text, the face's borders taken off;
+                    // the language button's face also carries an icon and an arrow.
+                    QStyleOptionButton option;
+                    option.initFrom(button);
+                    option.text = button->text();
+                    int room = button->style()
+                                   ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                                   .width();
+                    if (button == w.leftPane->btnLang)
+                        room = button->width() - 2 * 26;
+                    const int needed = button->fontMetrics().horizontalAdvance(button->text());
+                    if (needed > room)
+                        cut << QStringLiteral("%1: %2 \"%3\" (%4 > %5)")
+                                   .arg(language->text(), button->objectName(), button->text())
+                                   .arg(needed)
+                                   .arg(room);
+                }
+            }
+            for (QLabel *label : {w.leftPane->label, w.leftPane->label_2, w.leftPane->label_3,
+                                  w.leftPane->label_4, w.leftPane->label_5, w.leftPane->label_6}) {
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                if (needed > label->width())
                     cut << QStringLiteral("%1: %2 (%3 > %4)")
-                               .arg(language->text(), text)
+                               .arg(language->text(), label->text())
                                .arg(needed)
-                               .arg(room);
+                               .arg(label->width());
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

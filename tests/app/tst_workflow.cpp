@@ -13,6 +13,7 @@
 #include "TamblePaper.h"
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
+#include "TbCommands.h"
 #include "TBLeftCtrlPane.h"
 #include "TBPhotoEditScene.h"
 #include "TbPhotoEditView.h"
@@ -24,6 +25,7 @@
 #include "TopInfoLabel.h"
 #include "WorkflowFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -226,6 +228,9 @@ private:
                 return;
             }
             // Pasted rather than typed: the dialog follows each typed "/" into that folder.
+            // With the keyboard there, as a user's: a file the dialog offered is let go.
+            name->setFocus();
+            QTRY_VERIFY(name->hasFocus());
             name->setText(path);
             for (QAbstractButton *b : buttons->buttons()) {
                 if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
@@ -943,18 +948,20 @@ void TestWorkflow::failuresSpeak()
     QVERIFY(said.contains(QStringLiteral("unchanged")));
     QCOMPARE(readFile(project), kept);
     QVERIFY(w.isDesignChanged());
-    // The next Save asks where, so that another place can be chosen.
-    QVERIFY(w.projectPath.isEmpty());
+    // The design stays with its file: Save tries it again, Save As saves elsewhere.
+    QCOMPARE(w.projectPath, project);
+    QVERIFY(said.contains(QStringLiteral("Save As")));
 
+    // A failed Save As leaves the design with its file too.
     const QString fresh = at(QStringLiteral("fresh.tb"));
     told = answerMessage(QMessageBox::Ok);
     auto named = answerFileDialog(fresh);
     {
         FileSizeLimit full(4096);
-        click(w.bottomPane->prjPane->btnSave);
+        w.commands->saveAsAction->trigger();
     }
     QVERIFY(*named && *told);
-    QVERIFY(w.projectPath.isEmpty());
+    QCOMPARE(w.projectPath, project);
     QVERIFY(!QFile::exists(fresh));
 
     // A file that is no project: said so, and the design and its folder stay.
@@ -977,7 +984,7 @@ void TestWorkflow::failuresSpeak()
     QCOMPARE(after.rotate, before.rotate);
     QCOMPARE(after.imagePath, before.imagePath);
     QCOMPARE(projectFiles(), filesBefore);
-    QCOMPARE(w.projectPath, QString());
+    QCOMPARE(w.projectPath, project);
 
     // Started with such a file: a new design, and the user hears why once the window shows.
     QString atStart;

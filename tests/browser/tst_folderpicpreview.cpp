@@ -140,19 +140,22 @@ void TestFolderPicPreview::listingOrder_data()
     QTest::addColumn<Files>("files");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("size first") << Files{{"a.png", 10000}, {"b.jpg", 5000}, {"c.gif", 5000}}
-                                << QStringList{"c.gif", "b.jpg", "a.png"};
-    QTest::newRow("names descending, case-sensitive")
-        << Files{{"C.png", 100}, {"a.png", 100}, {"b.png", 100}, {"B.png", 100}}
-        << QStringList{"b.png", "a.png", "C.png", "B.png"};
+    QTest::newRow("numbers by their value, letter case aside")
+        << Files{{"IMG_10.jpg", 100}, {"IMG_2.jpg", 5000}, {"img_3.png", 10}, {"IMG_1.gif", 1}}
+        << QStringList{"IMG_1.gif", "IMG_2.jpg", "img_3.png", "IMG_10.jpg"};
+    QTest::newRow("size plays no part") << Files{{"a.png", 10000}, {"b.jpg", 5000}, {"c.gif", 5000}}
+                                        << QStringList{"a.png", "b.jpg", "c.gif"};
+    QTest::newRow("a copy after its original")
+        << Files{{"IMG_20.jpg", 10}, {"IMG_2 (2).jpg", 10}, {"IMG_2.jpg", 10}}
+        << QStringList{"IMG_2.jpg", "IMG_2 (2).jpg", "IMG_20.jpg"};
     QTest::newRow("filters ignore case, others left out")
         << Files{{"x.PNG", 30}, {"y.JpEg", 20},     {"z.BMP", 10},    {"notes.txt", 5},
                  {"w.GIF", 40}, {".hidden.jpg", 1}, {"v.jpg.bak", 1}, {"u.heic.txt", 1}}
-        << QStringList{"z.BMP", "y.JpEg", "x.PNG", "w.GIF"};
+        << QStringList{"w.GIF", "x.PNG", "y.JpEg", "z.BMP"};
     QTest::newRow("phone and web kinds in any case")
         << Files{{"a.HEIC", 50}, {"b.heif", 49}, {"c.Avif", 48}, {"d.WEBP", 47},
                  {"e.tif", 46},  {"f.TIFF", 45}, {"g.HIF", 44},  {"h.jpe", 43}}
-        << QStringList{"h.jpe", "g.HIF", "f.TIFF", "e.tif", "d.WEBP", "c.Avif", "b.heif", "a.HEIC"};
+        << QStringList{"a.HEIC", "b.heif", "c.Avif", "d.WEBP", "e.tif", "f.TIFF", "g.HIF", "h.jpe"};
 }
 
 void TestFolderPicPreview::listingOrder()
@@ -183,9 +186,9 @@ void TestFolderPicPreview::thumbnailsInGrid()
 {
     QTemporaryDir dir;
     // A.JPG and a.jpg show their EXIF thumbnails (red), a.Jpg and a.jpeg are decoded whole
-    // (blue); sizes differ so that the order is known.
+    // (blue); names equal but for letter case come in the order of their characters.
     const QByteArray photo = photoWithThumbnail(ThumbColour);
-    const QStringList names{"A.JPG", "a.jpg", "a.Jpg", "a.jpeg"};
+    const QStringList names{"a.jpeg", "A.JPG", "a.Jpg", "a.jpg"};
     for (int i = 0; i < names.size(); ++i)
         QVERIFY(PhotoFixtures::write(dir.filePath(names.at(i)), photo + QByteArray(i, '\0')));
 
@@ -194,7 +197,7 @@ void TestFolderPicPreview::thumbnailsInGrid()
     view.loadFolder(dir.path());
     QVERIFY(settle(view));
     QCOMPARE(captionsOf(view), names);
-    const QList<QColor> colours{ThumbColour, ThumbColour, PhotoColour, PhotoColour};
+    const QList<QColor> colours{PhotoColour, ThumbColour, PhotoColour, ThumbColour};
     for (int k = 0; k < names.size(); ++k) {
         // 120x90 from the scan, 109x82 in the cell; the face the scan composed is the face
         // the item composes.
@@ -252,8 +255,8 @@ void TestFolderPicPreview::badFilesGetCannotReadCells()
     view.resize(600, 500);
     view.loadFolder(dir.path());
     QVERIFY(settle(view));
-    // A zero-byte file is the smallest of all and comes first.
-    const int at = bytes.isEmpty() ? 0 : 1;
+    // Listed by name: before or after the small good picture.
+    const int at = name < QStringLiteral("small.png") ? 0 : 1;
     QStringList expected{"small.png", "zlarge.jpg"};
     expected.insert(at, name);
     QCOMPARE(captionsOf(view), expected);
@@ -437,7 +440,7 @@ void TestFolderPicPreview::leavingAScanDoesNotWaitForItsDecode()
         return;
     }
     QVERIFY(settle(*view));
-    QCOMPARE(captionsOf(*view), (QStringList{"two2.jpg", "two1.jpg", "two0.jpg"}));
+    QCOMPARE(captionsOf(*view), (QStringList{"two0.jpg", "two1.jpg", "two2.jpg"}));
 }
 
 void TestFolderPicPreview::longQueueKeepsItsOrder()

@@ -422,7 +422,9 @@ private slots:
         canvas.scene->setPhoto(photo1000);
         TBPhotoEditViewItem *frame = canvas.frame();
         QVERIFY(frame->acceptHoverEvents());
-        QVERIFY(frame->acceptDrops());
+        // Files dropped on the paper are the view's to take; the frame is no drop target
+        // that would swallow them.
+        QVERIFY(!frame->acceptDrops());
         QVERIFY(!(frame->flags() & QGraphicsItem::ItemIsSelectable));
         QVERIFY(!(frame->flags() & QGraphicsItem::ItemIsMovable));
         QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);

@@ -129,6 +129,23 @@ private slots:
             << "<table><tr><td colspan=\"100000\">x</td></tr><tr><td>y</td></tr></table>" << true
             << QString();
         QTest::newRow("the fuzzer's find") << fuzzFind() << true << QString();
+
+        // Each limit from both sides: the most the reader and layout take in, and one more.
+        const QString span = QStringLiteral("<span style=\"color:#c00\">x</span>");
+        QTest::newRow("2,000 tags") << span.repeated(2000) << false << QString();
+        QTest::newRow("2,001 tags")
+            << span.repeated(2001) << true << QStringLiteral("x ").repeated(2001).trimmed();
+        const QString table = QStringLiteral("<table border=1><tr><td>");
+        const QString tableEnd = QStringLiteral("</td></tr></table>");
+        QTest::newRow("tables four deep") << nested(table, tableEnd, 4) << false << QString();
+        QTest::newRow("tables five deep") << nested(table, tableEnd, 5) << true
+                                          << QString(5, u'\n') + "Hallo" + QString(5, u'\n');
+        const auto wide = [](int columns) {
+            return QStringLiteral("<table><tr><td colspan=\"%1\">x</td><td>y</td></tr></table>")
+                .arg(columns - 1);
+        };
+        QTest::newRow("a table of 2,000 cells") << wide(2000) << false << QString();
+        QTest::newRow("a table of 2,001 cells") << wide(2001) << true << "\nx\ny\n";
     }
     void oversizedTextShownAsWords()
     {

@@ -2,6 +2,7 @@
 // it did not write.
 
 #include "RdAppCfg.h"
+#include "TbRecentFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,6 +161,56 @@ private slots:
         RdAppCfg cfg;
         QVERIFY(!cfg.load(write(big)));
         QVERIFY(cfg.lastLangName.isEmpty());
+    }
+
+    // The projects used last: written only when there are any (a file without them is as
+    // it always was), read back in their order, at most as many as the list keeps.
+    void recentProjects_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("recent");
+        QTest::newRow("none") << QByteArray("<RdAppCfg/>") << QStringList{"/before.tb"};
+        QTest::newRow("two, in order")
+            << QByteArray("<RdAppCfg><RecentProjects><File>/b.tb</File><File>/a b.tb</File>"
+                          "</RecentProjects></RdAppCfg>")
+            << QStringList{"/b.tb", "/a b.tb"};
+        QTest::newRow("empty entries and other elements left out")
+            << QByteArray("<RdAppCfg><RecentProjects><File/><Note>x</Note><File>/c.tb</File>"
+                          "</RecentProjects></RdAppCfg>")
+            << QStringList{"/c.tb"};
+        QByteArray many = "<RdAppCfg><RecentProjects>";
+        QStringList first;
+        for (int i = 0; i < 20; ++i) {
+            many += "<File>/p" + QByteArray::number(i) + ".tb</File>";
+            if (i < TbRecentFiles::MaxFiles)
+                first << QStringLiteral("/p%1.tb").arg(i);
+        }
+        many += "</RecentProjects></RdAppCfg>";
+        QTest::newRow("more than the list keeps") << many << first;
+    }
+    void recentProjects()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QStringList, recent);
+        RdAppCfg cfg;
+        cfg.recentProjects = {QStringLiteral("/before.tb")};
+        QVERIFY(cfg.load(write(xml)));
+        QCOMPARE(cfg.recentProjects, recent);
+        const QString path = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(cfg.save(path));
+        RdAppCfg back;
+        QVERIFY(back.load(path));
+        QCOMPARE(back.recentProjects, recent);
+    }
+
+    void noRecentProjectsNoElement()
+    {
+        RdAppCfg cfg;
+        const QString path = dir.filePath(QStringLiteral("plain.xml"));
+        QVERIFY(cfg.save(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("RecentProjects"));
     }
 };
 

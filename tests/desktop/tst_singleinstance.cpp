@@ -3,6 +3,7 @@
 // copy is taken over.
 
 #include "RdTambleDoc.h"
+#include "SmallDisk.h"
 #include "TbSingleInstance.h"
 #include "WorkflowFixture.h"
 
@@ -15,6 +16,9 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace WorkflowFixture;
 
@@ -154,6 +158,41 @@ private slots:
         QVERIFY(later->waitForFinished(15000));
         QCOMPARE(later->exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(shownFrameStyle(), 2, 15000);
+    }
+
+    // The lock of a killed copy on a full disk: the toolkit cannot take it over (it needs
+    // room to), so it is taken over here, and a lock that cannot be written for lack of
+    // room is reported as that, not as a copy that does not answer.
+    void staleLockOnAFullDisk()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("prj"));
+        QVERIFY(QDir().mkpath(folder));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            QLockFile left(TbSingleInstance::lockFilePath(folder));
+            ::_exit(left.tryLock(0) ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFile::exists(TbSingleInstance::lockFilePath(folder)));
+        {
+            FileSizeLimit full(0);
+            TbSingleInstance instance(folder);
+            QVERIFY(instance.claim());
+            QCOMPARE(instance.unprotected(), TbSingleInstance::Unprotected::DiskFull);
+        }
+        // With room again, the next start holds the lock.
+        TbSingleInstance instance(folder);
+        QVERIFY(instance.claim());
+        QCOMPARE(instance.unprotected(), TbSingleInstance::Unprotected::No);
+        QLockFile held(TbSingleInstance::lockFilePath(folder));
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        QVERIFY(held.getLockInfo(&pid, &host, &app));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
     }
 
     void namesBelongToTheProjectFolder()

@@ -244,6 +244,50 @@ private slots:
         QVERIFY(!TbFileType::isRegistered(moved));
     }
 
+    // The program names its installation data relative to its own folder, the working
+    // directory: the icons must land in the theme's own folders all the same, and those an
+    // earlier version put one level too deep go.
+    void iconsFromARelativeFolder()
+    {
+        const QString home = dir.filePath(QStringLiteral("relative-home"));
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home.toLocal8Bit());
+        const QString misplaced = home + QStringLiteral("/icons/hicolor/Resources/icons/hicolor");
+        QVERIFY(QDir().mkpath(misplaced + QStringLiteral("/48x48/apps")));
+        QFile old(misplaced + QStringLiteral("/48x48/apps/tamble.png"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        // Not ours: it stays, and so does its folder.
+        QFile foreign(misplaced + QStringLiteral("/48x48/apps/other.png"));
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.close();
+
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral(TAMBLE_PROGRAM_DIR)));
+        const QString program = makeProgram(QStringLiteral("opt4/tamble"));
+        TbFileType::registerProgram(program, QStringLiteral("Resources"));
+        QVERIFY(QDir::setCurrent(before));
+        qputenv("XDG_DATA_HOME", saved);
+
+        QStringList icons;
+        QDirIterator it(home + QStringLiteral("/icons/hicolor"), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            icons << QDir(home + QStringLiteral("/icons/hicolor")).relativeFilePath(it.next());
+        icons.sort();
+        const QStringList expected{"128x128/apps/tamble.png",
+                                   "16x16/apps/tamble.png",
+                                   "22x22/apps/tamble.png",
+                                   "24x24/apps/tamble.png",
+                                   "256x256/apps/tamble.png",
+                                   "32x32/apps/tamble.png",
+                                   "48x48/apps/tamble.png",
+                                   "64x64/apps/tamble.png",
+                                   "Resources/icons/hicolor/48x48/apps/other.png",
+                                   "scalable/apps/tamble.svg"};
+        QCOMPARE(icons, expected);
+    }
+
     void unwritableFoldersAreSilent()
     {
         // The data home is a file: nothing can be written, and nothing breaks.

@@ -57,34 +57,67 @@ private slots:
         QCOMPARE(TbStartup::programDir(exe), dir);
     }
 
+    void isInstalled_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("user");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("build the user owns")
+            << "/home/anna/tamble/build/program" << 1000u << 1000u << true << false;
+        QTest::newRow("portable copy in the user's home")
+            << "/home/anna/Tamble" << 1000u << 1000u << true << false;
+        QTest::newRow("root running the installed program")
+            << "/usr/local/lib/tamble" << 0u << 0u << true << true;
+        QTest::newRow("a user running the installed program")
+            << "/usr/lib/tamble" << 0u << 1000u << false << true;
+        QTest::newRow("root-owned copy under /opt, run by root")
+            << "/opt/tamble" << 0u << 0u << true << true;
+        QTest::newRow("someone else's folder the user may write to")
+            << "/srv/shared/tamble" << 1001u << 1000u << true << true;
+        QTest::newRow("a folder of the user's own made read-only")
+            << "/home/anna/Tamble" << 1000u << 1000u << false << true;
+        QTest::newRow("a folder merely named like a prefix")
+            << "/home/anna/usr/tamble" << 1000u << 1000u << true << false;
+    }
+    void isInstalled()
+    {
+        QFETCH(QString, folder);
+        QFETCH(uint, owner);
+        QFETCH(uint, user);
+        QFETCH(bool, writable);
+        QTEST(TbStartup::isInstalled(folder, owner, user, writable), "installed");
+    }
+
     void userFolders_data()
     {
-        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("dataHome");
         QTest::addColumn<QString>("configHome");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("config");
-        QTest::newRow("writable program folder keeps them beside the program")
-            << true << "/home/anna/.local/share"
+        QTest::newRow("a copy of the user's own keeps them beside the program")
+            << false << "/home/anna/.local/share"
             << "/home/anna/.config"
             << ""
             << "";
-        QTest::newRow("installed: the user's own folders") << false << "/home/anna/.local/share"
+        QTest::newRow("installed: the user's own folders") << true << "/home/anna/.local/share"
                                                            << "/home/anna/.config"
                                                            << "/home/anna/.local/share/tamble"
                                                            << "/home/anna/.config/tamble";
-        QTest::newRow("no home to go to") << false << ""
+        QTest::newRow("no home to go to") << true << ""
                                           << ""
                                           << ""
                                           << "";
     }
     void userFolders()
     {
-        QFETCH(bool, writable);
+        QFETCH(bool, installed);
         QFETCH(QString, dataHome);
         QFETCH(QString, configHome);
         const TbStartup::UserFolders folders =
-            TbStartup::userFolders(writable, dataHome, configHome);
+            TbStartup::userFolders(installed, dataHome, configHome);
         QTEST(folders.data, "data");
         QTEST(folders.config, "config");
     }

@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace PrintFixtures;
@@ -441,7 +442,18 @@ private slots:
         // Failures: one line on stderr, a non-zero exit, no file.
         const QString garbage = QDir(root.path()).filePath(QStringLiteral("garbage.tb"));
         QVERIFY(writeRaw(garbage, QByteArray(5000, 'g')));
+        // Targets that are no plain file, or the design itself: refused before any work, and
+        // left what they were.
+        const QString pipe = QDir(root.path()).filePath(QStringLiteral("pipe.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString linkToProject = QDir(root.path()).filePath(QStringLiteral("design.png"));
+        QVERIFY(QFile::link(project, linkToProject));
+        const QByteArray projectBytes = readAll(project);
         const QList<QStringList> failing{
+            {QStringLiteral("--export-png"), QStringLiteral("/dev/full"), project},
+            {QStringLiteral("--export-png"), pipe, project},
+            {QStringLiteral("--export-pdf"), project, project},
+            {QStringLiteral("--export-png"), linkToProject, project},
             {QStringLiteral("--export-pdf"), QStringLiteral("bad.pdf"),
              QStringLiteral("missing.tb")},
             {QStringLiteral("--export-pdf"), QStringLiteral("bad.pdf"), garbage},
@@ -459,6 +471,11 @@ private slots:
         }
         QCOMPARE(filesIn(work.path()),
                  (QStringList{QStringLiteral("out.pdf"), QStringLiteral("out.png")}));
+        QCOMPARE(readAll(project), projectBytes);
+        QVERIFY(QFileInfo(linkToProject).isSymLink());
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QVERIFY(::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode));
     }
 };
 

@@ -190,6 +190,36 @@ private slots:
         ::chmod(QFile::encodeName(disk.path()).constData(), 0755);
     }
 
+    // The program's own folder nearly full, the project file's folder on another disk with
+    // room: the project file is packed where it goes, so the save succeeds.
+    void saveNeedsRoomOnlyWhereTheFileGoes()
+    {
+        SmallDisk disk(dir.filePath(QStringLiteral("disk-own")), 512 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("needs a small disk of its own: %1").arg(disk.why())));
+        TbPaths::setProjectDir(disk.path() + QStringLiteral("/prj"));
+        QVERIFY(QDir().mkpath(TbPaths::projectDir()));
+        Tamble w;
+        w.newProject();
+        const QByteArray photo = photoBytes(200 * 1024);
+        QVERIFY(writeFile(TbPaths::projectDir() + QStringLiteral("/a.png"), photo));
+        w.doc->paper->pageItems.first()->imagePath = QStringLiteral("prj/a.png");
+        // Room for the description, not for another copy of the photo.
+        QVERIFY(disk.fill(64 * 1024));
+        const QString target = dir.filePath(QStringLiteral("elsewhere.tb"));
+        w.projectPath = target;
+        QString why;
+        QVERIFY2(w.saveProject(&why), qPrintable(why));
+        QVERIFY(QFileInfo(target).size() > photo.size());
+        QCOMPARE(entries(disk.path()), (QStringList{QStringLiteral("prj")}));
+        // A whole project, as another copy of the program opens it.
+        TbPaths::setProjectDir(dir.filePath(QStringLiteral("other/prj")));
+        QVERIFY(QDir().mkpath(TbPaths::projectDir()));
+        Tamble check;
+        QVERIFY(check.openProject(target));
+        QCOMPARE(readFile(TbPaths::projectDir() + QStringLiteral("/a.png")), photo);
+    }
+
     void configurationKeepsOldFile_data()
     {
         QTest::addColumn<QString>("condition");

@@ -214,12 +214,33 @@ private slots:
             << HostileArchives::tar(
                    {{"./prj/prjfile.xml", '1', {}, "../elsewhere/prjfile.xml"}, picture})
             << true;
+        // The archiver unpacks every entry of a listed name, the later over the earlier: a
+        // plain description listed first, then a link of the same name to a file outside of
+        // the same size. Only the look at what was unpacked (the entry itself, not where it
+        // leads) finds it.
+        const QByteArray elsewhere = (outside + QStringLiteral("/prjfile.xml")).toUtf8();
+        QVERIFY(QFileInfo(outside + QStringLiteral("/prjfile.xml")).size() == xml.size());
+        QTest::newRow("a plain description, then a link of its name to a file outside")
+            << "file"
+            << HostileArchives::tar({described, picture, {"./prj/prjfile.xml", '2', {}, elsewhere}})
+            << true;
+        // Likewise a hard link over a photo, to another photo of the same bytes: one file
+        // under two names, which a design never has.
+        QTest::newRow("a plain photo, then a hard link of its name to another")
+            << "file"
+            << HostileArchives::tar({described,
+                                     picture,
+                                     {"./prj/b.png", '0', photo},
+                                     {"./prj/b.png", '1', {}, "./prj/a.png"}})
+            << true;
         // Where the photo's header starts, after the description's header and data.
-        const int second = 512 + int(padded(xml).size());
-        QTest::newRow("truncated inside an entry") << "file" << sound.left(second + 700) << true;
-        QTest::newRow("truncated after a whole entry") << "file" << sound.left(second) << true;
+        const int secondHeader = 512 + int(padded(xml).size());
+        QTest::newRow("truncated inside an entry")
+            << "file" << sound.left(secondHeader + 700) << true;
+        QTest::newRow("truncated after a whole entry")
+            << "file" << sound.left(secondHeader) << true;
         QByteArray badSum = sound;
-        badSum[second + 150] = badSum[second + 150] == '7' ? '6' : '7';
+        badSum[secondHeader + 150] = badSum[secondHeader + 150] == '7' ? '6' : '7';
         QTest::newRow("bad header checksum") << "file" << badSum << true;
         Entry bomb{"./prj/b.png", '0'};
         bomb.declaredSize = qint64(4) << 30;

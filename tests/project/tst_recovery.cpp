@@ -6,8 +6,10 @@
 #include "RdPageItm.h"
 #include "RdTambleDoc.h"
 #include "RdTextItm.h"
+#include "SmallDisk.h"
 #include "Tamble.h"
 #include "TamblePaper.h"
+#include "TbDesignHistory.h"
 #include "TbDesignRecovery.h"
 #include "TBLeftCtrlPane.h"
 #include "WorkflowFixture.h"
@@ -155,6 +157,42 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!readFile(QStringLiteral("prj/prjfile.xml")).contains("<recovery>"));
+    }
+
+    // A copy that cannot be written (a full disk) is told once, not at every change, and
+    // told again after copies could be written once more.
+    void fullDiskIsToldOnce()
+    {
+        Tamble w;
+        w.recovery->setDelay(20);
+        w.startWith(project);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto told = [&w] {
+            return w.findChildren<QMessageBox *>(QStringLiteral("recoveryNotKept")).size();
+        };
+        {
+            FileSizeLimit full(0);
+            QTest::mouseClick(w.leftPane->btnRotateR, Qt::LeftButton);
+            QTRY_COMPARE(told(), 1);
+            QMessageBox *box = w.findChild<QMessageBox *>(QStringLiteral("recoveryNotKept"));
+            QVERIFY(box->isVisible());
+            QVERIFY(box->text().contains(QStringLiteral("full")));
+            box->close();
+            QTRY_COMPARE(told(), 0);
+            QTest::mouseClick(w.leftPane->btnRotateR, Qt::LeftButton);
+            QVERIFY(!w.recovery->writeNow());
+            QCoreApplication::processEvents();
+            QCOMPARE(told(), 0);
+        }
+        QVERIFY(w.recovery->writeNow());
+        {
+            FileSizeLimit full(0);
+            QVERIFY(!w.recovery->writeNow());
+            QTRY_COMPARE(told(), 1);
+        }
+        w.findChild<QMessageBox *>(QStringLiteral("recoveryNotKept"))->close();
+        w.history->markSaved();
     }
 
     void damagedOrStaleCopyIgnored_data()

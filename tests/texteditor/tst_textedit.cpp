@@ -442,7 +442,10 @@ private slots:
                                << "22" << QColor(Qt::black);
         QTest::newRow("size not listed") << 36 << ""
                                          << "DejaVu Sans"
-                                         << "" << QColor(Qt::black);
+                                         << "40" << QColor(Qt::black);
+        QTest::newRow("half a point") << 40 << ""
+                                      << "DejaVu Sans"
+                                      << "13.5" << QColor(Qt::black);
     }
     void buttonsFollowTheCursor()
     {
@@ -456,14 +459,18 @@ private slots:
                    "<p style=\"font-family:'DejaVu Sans'; font-size:22pt\">plain <b>bold</b> "
                    "<i>italic</i> <u>under</u> <span style=\"font-size:36pt; "
                    "color:#ff0000\">big</span> <span style=\"font-family:'DejaVu "
-                   "Serif'\">serif</span> <span style=\"font-size:13.5pt\">odd</span></p>"),
+                   "Serif'\">serif</span> <span style=\"font-size:40pt\">odd</span> <span "
+                   "style=\"font-size:13.5pt\">half</span></p>"),
                cursorAt);
         QCOMPARE(e.edit.boldAction->isChecked(), flags.contains(QLatin1Char('b')));
         QCOMPARE(e.edit.italicAction->isChecked(), flags.contains(QLatin1Char('i')));
         QCOMPARE(e.edit.underlineAction->isChecked(), flags.contains(QLatin1Char('u')));
         QCOMPARE(e.edit.fontCombo->currentText(), family);
+        // Every size shows, listed or not; one that is not listed does not join the list.
         QCOMPARE(e.edit.comboSize->currentText(), size);
-        QCOMPARE(e.edit.comboSize->currentIndex() >= 0, !size.isEmpty());
+        QCOMPARE(e.edit.comboSize->currentIndex() >= 0,
+                 QFontDatabase::standardSizes().contains(size.toInt()) && !size.contains('.'));
+        QCOMPARE(e.edit.comboSize->count(), QFontDatabase::standardSizes().size());
         QCOMPARE(iconColor(e.edit.colorAction), color);
         QVERIFY(e.host.nothingSent());
     }

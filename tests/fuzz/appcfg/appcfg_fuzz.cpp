@@ -15,7 +15,7 @@ bool same(const RdAppCfg &a, const RdAppCfg &b)
 {
     return a.lastPictureViewFolder == b.lastPictureViewFolder && a.lastLangName == b.lastLangName &&
            a.lastLangFilePath == b.lastLangFilePath && a.printSeam == b.printSeam &&
-           a.mainwndMaximized == b.mainwndMaximized;
+           a.mainwndMaximized == b.mainwndMaximized && a.recentProjects == b.recentProjects;
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "TbDiagnostics.h"
+
+Q_LOGGING_CATEGORY(tbDiagnostics, "tamble.diagnostics", QtWarningMsg)
