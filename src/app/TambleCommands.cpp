@@ -5,6 +5,7 @@
 
 #include "TbCommands.h"
 #include "TbDesignHistory.h"
+#include "TbDraggedFile.h"
 #include "TbFileType.h"
 #include "TbHelpPage.h"
 #include "TbPaths.h"
@@ -16,27 +17,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
 const QString ProjectSuffix = QStringLiteral("tb");
-
-// The one local file a drag carries; empty for anything else (several files, a folder,
-// text, a link to a web page).
-QString draggedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls())
-        return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
-        return {};
-    const QString path = urls.constFirst().toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
-}
 
 bool isProjectFile(const QString &path)
 {
@@ -141,7 +127,7 @@ void Tamble::fileDropped(const QString &path)
 
 void Tamble::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (isProjectFile(draggedFile(event->mimeData())))
+    if (isProjectFile(TbDraggedFile::of(event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -149,7 +135,7 @@ void Tamble::dragEnterEvent(QDragEnterEvent *event)
 
 void Tamble::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (isProjectFile(draggedFile(event->mimeData())))
+    if (isProjectFile(TbDraggedFile::of(event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -157,7 +143,7 @@ void Tamble::dragMoveEvent(QDragMoveEvent *event)
 
 void Tamble::dropEvent(QDropEvent *event)
 {
-    const QString path = draggedFile(event->mimeData());
+    const QString path = TbDraggedFile::of(event->mimeData());
     if (!isProjectFile(path)) {
         event->ignore();
         return;

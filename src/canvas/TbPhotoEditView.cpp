@@ -2,33 +2,18 @@
 
 #include "TbDesignHost.h"
 #include "TbDiagnostics.h"
+#include "TbDraggedFile.h"
 #include "TBPhotoEditScene.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QMimeData>
 #include <QResizeEvent>
-#include <QUrl>
 
 namespace {
 // Margins between the view's edges and the scene rectangle.
 constexpr int SideMargin = 5;
 constexpr int TopMargin = 15;
-
-// The one local file a drag carries; empty for anything else (several files, a folder,
-// text, a link to a web page).
-QString draggedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls())
-        return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
-        return {};
-    const QString path = urls.constFirst().toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
-}
 } // namespace
 
 TbPhotoEditView::TbPhotoEditView(TbDesignHost *mainWindow, QWidget *parent)
@@ -134,7 +119,7 @@ void TbPhotoEditView::deleteText()
 
 void TbPhotoEditView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (mainWindow && !draggedFile(event->mimeData()).isEmpty())
+    if (mainWindow && !TbDraggedFile::of(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -142,7 +127,7 @@ void TbPhotoEditView::dragEnterEvent(QDragEnterEvent *event)
 
 void TbPhotoEditView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (mainWindow && !draggedFile(event->mimeData()).isEmpty())
+    if (mainWindow && !TbDraggedFile::of(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -150,7 +135,7 @@ void TbPhotoEditView::dragMoveEvent(QDragMoveEvent *event)
 
 void TbPhotoEditView::dropEvent(QDropEvent *event)
 {
-    const QString path = draggedFile(event->mimeData());
+    const QString path = TbDraggedFile::of(event->mimeData());
     if (!mainWindow || path.isEmpty()) {
         event->ignore();
         return;
