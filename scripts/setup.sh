@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config libgl-dev
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+    # the face finder: dlib's frontal face detector, its model compiled in
+    libdlib-dev
     # run
     libarchive-tools fonts-dejavu-core
     # scripts of the interface languages beyond DejaVu's Latin, Cyrillic, Arabic and Hebrew:
@@ -17,6 +19,8 @@ packages=(
     shared-mime-info desktop-file-utils xdg-utils file libfile-mimeinfo-perl
     # test
     xvfb xauth poppler-utils
+    # photos with faces for the face tests: the sample pictures these two packages install
+    python3-skimage opencv-doc
     # printing: a real spooler and a print queue that writes PDF files
     cups cups-client printer-driver-cups-pdf
     # metadata fuzzing

@@ -342,6 +342,19 @@ void TBPhotoEditScene::wheelZoomPhoto(int delta, const QPointF &at)
         reportPhotoZoom();
 }
 
+bool TBPhotoEditScene::placePhotoByFaces(const QList<QRectF> &faces)
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    if (!frame || !frame->model)
+        return false;
+    // No further than the zoom slider reaches.
+    if (!frame->placeByFaces(faces, TBLeftCtrlPane::sliderToScale(SliderEnd)))
+        return false;
+    update();
+    reportPhotoZoom();
+    return true;
+}
+
 bool TBPhotoEditScene::zoomRefused(const TBPhotoEditViewItem *frame, double x) const
 {
     const QSizeF shown = frame->displayedSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QList>
 #include <QRectF>
 
 class QGraphicsRectItem;
@@ -37,6 +38,9 @@ public:
     // The mouse wheel over the photo (delta in eighths of a degree, as the toolkit gives
     // it): zooms about the point `at` of the frame, which stays under the pointer.
     void wheelZoomPhoto(int delta, const QPointF &at);
+    // Moves the photo to where the faces found in it (in pixels of the photo as shown) lie
+    // inside the template's largest window; false when it did not move.
+    bool placePhotoByFaces(const QList<QRectF> &faces);
 
     // Caption operations; all but the first two act on the current caption.
     void addText();

@@ -318,6 +318,40 @@ void TBPhotoEditViewItem::fitToWindows()
     update();
 }
 
+QSize TBPhotoEditViewItem::turnedPhotoSize() const
+{
+    const int turn = modelRotate();
+    if (photoImage.isNull() || turn % 90 != 0)
+        return {};
+    return turn % 180 == 0 ? photoImage.size() : photoImage.size().transposed();
+}
+
+bool TBPhotoEditViewItem::placeByFaces(const QList<QRectF> &faces, double maxScale)
+{
+    const QSize turned = turnedPhotoSize();
+    if (!model || turned.isEmpty() || faces.isEmpty() || !(frameWidth > 0.0) ||
+        !(frameHeight > 0.0) || !(fitFactor > 0.0))
+        return false;
+    const QRect cover = TbFrameWindows::bounds(templateImage);
+    const TbFaceFraming::Window window = TbFrameWindows::largest(templateImage);
+    if (cover.isEmpty() || window.mask.isNull())
+        return false;
+    const TbFaceFraming::Placement placed =
+        TbFaceFraming::place(QSizeF(turned), faces, window, QRectF(cover),
+                             coverScale(turned, QSizeF(cover.size())), maxScale);
+    if (!placed.isValid())
+        return false;
+    model->scale = placed.scale;
+    // The photo turns about its middle, so the middle of the photo as loaded is the middle
+    // of the photo as shown.
+    const QPointF middle = QPointF(turned.width(), turned.height()) * 0.5 * placed.scale;
+    putPhotoPointAt(QPointF(photoImage.width(), photoImage.height()) * 0.5,
+                    (placed.offset + middle) * fitFactor);
+    rebuildImage(false);
+    update();
+    return true;
+}
+
 double TBPhotoEditViewItem::printResolution(double paperWidthInches) const
 {
     const double s = modelScale();

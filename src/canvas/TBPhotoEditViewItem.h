@@ -2,6 +2,7 @@
 
 #include <QGraphicsItem>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QPointF>
 #include <QRect>
@@ -59,6 +60,15 @@ public:
     // A new photo's first place: unturned, at the zoom that just covers the windows (or
     // the frame, without a template), centred on them.
     void fitToWindows();
+    // Moves the photo to where the faces found in it lie inside the template's largest
+    // window, as large as the window holds them (up to `maxScale`) and still covering every
+    // window (see TbFaceFraming). `faces` are in pixels of the photo as shown, turned. False,
+    // and nothing moves, without a photo turned by quarters, a template window, a frame size
+    // or a face worth framing.
+    bool placeByFaces(const QList<QRectF> &faces, double maxScale);
+    // The photo's size as shown, turned by quarters, in its own pixels; empty without a
+    // photo or for another turn.
+    QSize turnedPhotoSize() const;
     // Photo pixels per inch on a paper this many inches wide, at the current zoom; 0
     // without a photo.
     double printResolution(double paperWidthInches) const;

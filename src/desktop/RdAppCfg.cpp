@@ -35,6 +35,12 @@ bool RdAppCfg::load(const QString &path)
         readElementInt(maximized, value);
         mainwndMaximized = value != 0;
     }
+    const QDomElement byFaces = root.firstChildElement(QStringLiteral("PlaceByFaces"));
+    if (!byFaces.isNull()) {
+        int value = 1;
+        readElementInt(byFaces, value);
+        placeByFaces = value != 0;
+    }
     return true;
 }
 
@@ -48,6 +54,9 @@ bool RdAppCfg::save(const QString &path)
     appendTextElement(dom, root, QStringLiteral("LastLangFilePath"), lastLangFilePath);
     appendIntElement(dom, root, QStringLiteral("PrintSeam"), printSeam);
     appendIntElement(dom, root, QStringLiteral("MainwndMaximized"), mainwndMaximized ? 1 : 0);
+    // Only when switched off: a file with the setting on reads as before in every version.
+    if (!placeByFaces)
+        appendIntElement(dom, root, QStringLiteral("PlaceByFaces"), 0);
     return RdXmlFile::write(path, dom);
 }
 

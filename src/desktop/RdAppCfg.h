@@ -25,4 +25,6 @@ public:
     // Carried through the file unchanged.
     int printSeam = 0;
     bool mainwndMaximized = false;
+    // A new photo is moved to where its faces fill the template's window.
+    bool placeByFaces = true;
 };
