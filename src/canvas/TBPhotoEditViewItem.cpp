@@ -88,6 +88,10 @@ void TBPhotoEditViewItem::buildFromModel()
 {
     if (!model)
         return;
+    // A photo shown before (undo reuses the item) must not be centred and stored into the
+    // model's offsets while the template is taken in.
+    photoImage = QImage();
+    shownKey = ShownKey();
     loadArgbImage(model->framePath, templateImage);
     fitFactor = templateImage.isNull() ? 1.0 : frameWidth / templateImage.width();
     rebuildImage(true);
