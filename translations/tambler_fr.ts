@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
-        <translation>Ajout d'une zone de texte</translation>
+        <translation>Ajout d&apos;une zone de texte</translation>
     </message>
     <message>
         <source>Delete Caption</source>
-        <translation>Suppression d'une zone de texte</translation>
+        <translation>Suppression d&apos;une zone de texte</translation>
     </message>
     <message>
         <source>Balloon Size</source>
@@ -418,6 +418,31 @@
     </message>
 </context>
 <context>
+    <name>TbFaceFinder</name>
+    <message>
+        <source>Faces could not be looked for (%1).</source>
+        <translation>Les visages n&apos;ont pas pu être recherchés (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSearch</name>
+    <message>
+        <source>Faces could not be looked for: the photo could not be read again.</source>
+        <translation>Les visages n&apos;ont pas pu être recherchés : la photo n&apos;a pas pu être relue.</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSwitch</name>
+    <message>
+        <source>Place photos by their faces</source>
+        <translation>Placer les photos selon les visages</translation>
+    </message>
+    <message>
+        <source>A new photo is placed so that the faces in it fill the template&apos;s window.</source>
+        <translation>Une nouvelle photo est placée de sorte que ses visages remplissent la fenêtre du modèle.</translation>
+    </message>
+</context>
+<context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>
@@ -532,15 +557,15 @@
     </message>
     <message>
         <source>A new design was not saved when Tamble last ended without closing.</source>
-        <translation>Une nouvelle création n'était pas enregistrée lorsque Tamble s'est arrêté la dernière fois sans être fermé.</translation>
+        <translation>Une nouvelle création n&apos;était pas enregistrée lorsque Tamble s&apos;est arrêté la dernière fois sans être fermé.</translation>
     </message>
     <message>
         <source>The design &quot;%1&quot; was not saved when Tamble last ended without closing.</source>
-        <translation>La création « %1 » n'était pas enregistrée lorsque Tamble s'est arrêté la dernière fois sans être fermé.</translation>
+        <translation>La création «&#xa0;%1&#xa0;» n&apos;était pas enregistrée lorsque Tamble s&apos;est arrêté la dernière fois sans être fermé.</translation>
     </message>
     <message>
         <source>A copy of it from %1 was kept. Do you want to restore it?</source>
-        <translation>Une copie datant du %1 a été conservée. Voulez-vous la restaurer ?</translation>
+        <translation>Une copie datant du %1 a été conservée. Voulez-vous la restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>Restore</source>

@@ -37,8 +37,7 @@ void TbFaceSwitch::changeEvent(QEvent *event)
 void TbFaceSwitch::retranslate()
 {
     setText(tr("Place photos by their faces"));
-    setToolTip(tr("A new photo moves to where the faces in it fill the template's window. "
-                  "Undo takes the photo away again; drag and zoom to change the place."));
+    setToolTip(tr("A new photo is placed so that the faces in it fill the template's window."));
     toggle->setText(text());
     toggle->setToolTip(toolTip());
 }
