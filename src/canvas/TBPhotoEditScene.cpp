@@ -8,6 +8,7 @@
 #include "TBLeftCtrlPane.h"
 #include "TbPaperShape.h"
 #include "TBPhotoEditViewItem.h"
+#include "TbPrintResolutionLabel.h"
 #include "TbUnitCast.h"
 #include "TbWheelBurst.h"
 #include "TextViewItem.h"
@@ -347,8 +348,14 @@ bool TBPhotoEditScene::placePhotoByFaces(const QList<QRectF> &faces)
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame || !frame->model)
         return false;
-    // No further than the zoom slider reaches.
-    if (!frame->placeByFaces(faces, TBLeftCtrlPane::sliderToScale(SliderEnd)))
+    // No further than the zoom slider reaches, nor so far that the print turns soft.
+    double top = TBLeftCtrlPane::sliderToScale(SliderEnd);
+    const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    const double inches = doc ? paperWidthInches(doc->paperSize) : 0.0;
+    if (inches > 0.0 && !frame->templateImage.isNull())
+        top = std::min(top,
+                       frame->templateImage.width() / (TbPrintResolutionLabel::SoftBelow * inches));
+    if (!frame->placeByFaces(faces, top))
         return false;
     update();
     reportPhotoZoom();

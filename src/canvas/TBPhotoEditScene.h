@@ -39,7 +39,9 @@ public:
     // it): zooms about the point `at` of the frame, which stays under the pointer.
     void wheelZoomPhoto(int delta, const QPointF &at);
     // Moves the photo to where the faces found in it (in pixels of the photo as shown) lie
-    // inside the template's largest window; false when it did not move.
+    // inside the template's largest window, zoomed no further than the slider reaches nor
+    // below the resolution at which prints look soft (unless covering the windows needs
+    // it); false when it did not move.
     bool placePhotoByFaces(const QList<QRectF> &faces);
 
     // Caption operations; all but the first two act on the current caption.

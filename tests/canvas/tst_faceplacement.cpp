@@ -12,6 +12,7 @@
 #include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TBPhotoEditViewItem.h"
+#include "TbPrintResolutionLabel.h"
 
 #include <QHash>
 #include <QTemporaryDir>
@@ -24,13 +25,14 @@ const QString Templates = TemplateDir + QStringLiteral("/18/");
 // Template pixels at least this opaque hide the photo.
 constexpr int HidingAlpha = 128;
 
-// A scene whose paper is exactly its rectangle, A4-shaped.
+// A scene holding an A4 paper.
 struct Canvas
 {
     Canvas()
     {
-        host.doc.paperSize = 2;
-        scene = new TBPhotoEditScene(QRectF(0, 0, 600, 848), &host, nullptr);
+        // A4, whose paper fills the scene.
+        host.doc.paperSize = 0;
+        scene = new TBPhotoEditScene(QRectF(0, 0, 600, 848.2), &host, nullptr);
         host.scene = scene;
     }
     ~Canvas() { delete scene; }
@@ -154,11 +156,13 @@ private slots:
         const bool moved = canvas.scene->placePhotoByFaces(p.found);
         QCOMPARE(moved, !p.found.isEmpty());
         QVERIFY(coversWindows(frame));
-        QVERIFY(canvas.page()->scale <= TBLeftCtrlPane::sliderToScale(500) ||
-                canvas.page()->scale ==
-                    TBPhotoEditViewItem::coverScale(
-                        frame->photoImage.size(),
-                        QSizeF(frame->windowsRect().size() / frame->fitFactor)));
+        // Never zoomed so far that the print turns soft, unless covering needs it.
+        const double covering = TBPhotoEditViewItem::coverScale(
+            frame->photoImage.size(), QSizeF(TbFrameWindows::bounds(frame->templateImage).size()));
+        QVERIFY(canvas.page()->scale <= TBLeftCtrlPane::sliderToScale(500));
+        QVERIFY(frame->printResolution(TBPhotoEditScene::paperWidthInches(0)) >=
+                    TbPrintResolutionLabel::SoftBelow - 1e-6 ||
+                canvas.page()->scale <= covering);
         double frontalArea = 0.0;
         double frontalInside = 0.0;
         double frontalBefore = 0.0;
