@@ -44,11 +44,14 @@ void TbFacePlacement::setOn(bool value)
     on = value;
     // An answer on its way is for a design placed the other way.
     ++serial;
-    if (on && !prepared) {
-        // The finder's model is unpacked in the background, before the first photo needs it.
-        prepared = true;
-        (void)QtConcurrent::run(&TbFaceFinder::prepare);
-    }
+}
+
+void TbFacePlacement::prepare()
+{
+    if (!on || prepared)
+        return;
+    prepared = true;
+    (void)QtConcurrent::run(&TbFaceFinder::prepare);
 }
 
 void TbFacePlacement::photoPlaced()

@@ -33,6 +33,9 @@ public:
     bool isOn() const { return on; }
     void setOn(bool on);
 
+    // A photo is likely to come soon (the user opened a photo folder): the finder's model
+    // is unpacked in the background, once, so that the first photo does not wait for it.
+    void prepare();
     // After a photo has been placed the ordinary way and its step noted.
     void photoPlaced();
     // Looks still under way (the latest, or ones already too late).

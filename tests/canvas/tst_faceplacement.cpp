@@ -8,6 +8,7 @@
 #include "TamblePaper.h"
 #include "TbFaceSearch.h"
 #include "TbFrameWindows.h"
+#include "TbImageCache.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
 #include "TBPhotoEditScene.h"
@@ -85,6 +86,8 @@ private:
         QList<QRectF> found;
     };
     QHash<QString, Prepared> prepared;
+    // Pictures kept decoded between rows (the cache keeps only what someone holds).
+    QList<QImage> held;
 
     // The photo at a camera's size (about 3000 pixels across), its marked faces with it.
     Prepared prepare(const FacePhotos::Photo &photo)
@@ -103,6 +106,8 @@ private:
         p.photo.image.save(p.file, "JPEG", 92);
         p.found = TbFaceSearch::run(p.file, 0, p.photo.image.size()).faces;
         prepared.insert(photo.name, p);
+        // Held here, the photo is decoded once for all the rows that place it.
+        held.append(TbImageCache::load(p.file));
         return p;
     }
 
@@ -112,6 +117,9 @@ private slots:
         QVERIFY(dir.isValid());
         TbPaths::setProjectDir(dir.path());
         TbPaths::setTemplateDir(TemplateDir);
+        for (const char *style : {"heart", "star", "ball"})
+            held.append(TbImageCache::load(Templates + QLatin1String(style) +
+                                           QStringLiteral("/balloons.png")));
         const QStringList gone = FacePhotos::missing();
         if (!gone.isEmpty())
             QFAIL(qPrintable(QStringLiteral("Sample pictures missing (%1): install python3-skimage "
