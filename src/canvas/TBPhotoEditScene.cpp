@@ -183,6 +183,7 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
     RdPageItm *page = paper->pageItems.first();
     if (page && page->viewItem) {
         page->viewItem->setPos(x, y);
+        page->viewItem->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         page->viewItem->setGeometry(paperRect);
     }
 
@@ -215,6 +216,8 @@ void TBPhotoEditScene::fillScene(TamblePaper *paper)
         auto *frame = new TBPhotoEditViewItem(nullptr);
         frame->model = page;
         page->viewItem = frame;
+        if (const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr)
+            frame->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         frame->buildFromModel();
         addItem(frame);
         frame->setZValue(FrameZ);
@@ -251,8 +254,18 @@ void TBPhotoEditScene::resizeScene(const QRectF &rect)
     layoutPaper(false);
 }
 
+void TBPhotoEditScene::followPaper()
+{
+    // The paper size may have been chosen while thumbnails hid the canvas: the frame takes
+    // the paper's shape before the photo is placed on it.
+    const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (doc && paperRect != fitPaper(sceneRect(), doc->paperSize))
+        layoutPaper(false);
+}
+
 void TBPhotoEditScene::setTemplate(const QString &path)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -269,6 +282,7 @@ void TBPhotoEditScene::setTemplate(const QString &path)
 
 void TBPhotoEditScene::setPhoto(const QString &path)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -290,6 +304,7 @@ void TBPhotoEditScene::setPhoto(const QString &path)
 
 void TBPhotoEditScene::rotatePhoto(int degrees)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -315,6 +330,7 @@ void TBPhotoEditScene::rotatePhoto(int degrees)
 
 void TBPhotoEditScene::scalePhoto(double scale)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame || !frame->model)
         return;

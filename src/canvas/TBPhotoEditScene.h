@@ -65,6 +65,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void followPaper();
     TamblePaper *currentPaper() const;
     TBPhotoEditViewItem *frameItem() const;
     RdTextItm *currentTextModel() const;

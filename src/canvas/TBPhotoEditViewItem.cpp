@@ -4,6 +4,7 @@
 #include "TbDesignHost.h"
 #include "TbFrameWindows.h"
 #include "TbImageCache.h"
+#include "TbPaperShape.h"
 #include "TBPhotoEditScene.h"
 
 #include <QCursor>
@@ -71,12 +72,32 @@ QSizeF TBPhotoEditViewItem::displayedSize() const
     return QSizeF(std::trunc(photoImage.width() * f), std::trunc(photoImage.height() * f));
 }
 
+void TBPhotoEditViewItem::updateFit()
+{
+    // The zoom is measured against the paper, not against the template's pixels: the photo
+    // keeps its share of the paper when a template comes, goes or is drawn more finely.
+    fitFactor = frameWidth > 0.0 && gridWidth > 0.0 ? frameWidth / gridWidth : 1.0;
+}
+
+void TBPhotoEditViewItem::setGridWidth(double units)
+{
+    gridWidth = units > 0.0 && std::isfinite(units) ? units : TbPaperShape::gridWidth(0);
+    updateFit();
+}
+
+double TBPhotoEditViewItem::templateFactor() const
+{
+    if (templateImage.isNull() || !(frameWidth > 0.0) || !(frameHeight > 0.0))
+        return 0.0;
+    return std::min(frameWidth / templateImage.width(), frameHeight / templateImage.height());
+}
+
 void TBPhotoEditViewItem::setGeometry(const QRectF &r)
 {
     prepareGeometryChange();
-    fitFactor = templateImage.isNull() ? 1.0 : r.width() / templateImage.width();
     frameWidth = r.width();
     frameHeight = r.height();
+    updateFit();
     offsetsFromModel();
     // A photo that was never placed (a project saved before its frame had a size, or a
     // print of such a project) is centred as soon as the frame has one.
@@ -89,7 +110,7 @@ void TBPhotoEditViewItem::buildFromModel()
     if (!model)
         return;
     loadArgbImage(model->framePath, templateImage);
-    fitFactor = templateImage.isNull() ? 1.0 : frameWidth / templateImage.width();
+    updateFit();
     rebuildImage(true);
     update();
 
@@ -120,7 +141,7 @@ void TBPhotoEditViewItem::buildFromModel()
 void TBPhotoEditViewItem::loadTemplate(const QString &path)
 {
     loadArgbImage(path, templateImage);
-    fitFactor = templateImage.isNull() ? 1.0 : frameWidth / templateImage.width();
+    updateFit();
     rebuildImage(true);
     update();
 }
@@ -242,11 +263,11 @@ QRectF TBPhotoEditViewItem::windowsRect() const
 {
     const QRectF frame(0, 0, std::max(0.0, frameWidth), std::max(0.0, frameHeight));
     const QRect box = TbFrameWindows::bounds(templateImage);
-    if (box.isEmpty())
+    const double t = templateFactor();
+    if (box.isEmpty() || !(t > 0.0))
         return frame;
     // Pixel edges, so that the box of a window of one pixel has that pixel's size.
-    return QRectF(box.x() * fitFactor, box.y() * fitFactor, box.width() * fitFactor,
-                  box.height() * fitFactor);
+    return QRectF(box.x() * t, box.y() * t, box.width() * t, box.height() * t);
 }
 
 QPointF TBPhotoEditViewItem::windowsCentre() const
@@ -298,9 +319,14 @@ void TBPhotoEditViewItem::fitToWindows()
         return;
     model->rotate = 0;
     const QRect box = TbFrameWindows::bounds(templateImage);
-    if (!box.isEmpty()) {
-        // In template pixels, whatever the frame's size on screen.
-        model->scale = coverScale(photoImage.size(), QSizeF(box.size()));
+    // Grid units per template pixel: from the frame once it has a size, else as wide as
+    // the paper.
+    const double t = templateFactor() > 0.0 && fitFactor > 0.0
+                         ? templateFactor() / fitFactor
+                         : (templateImage.isNull() ? 0.0 : gridWidth / templateImage.width());
+    if (!box.isEmpty() && t > 0.0) {
+        // In grid units, whatever the frame's size on screen.
+        model->scale = coverScale(photoImage.size(), QSizeF(box.size()) * t);
     } else if (frameWidth > 0.0 && frameHeight > 0.0 && fitFactor > 0.0) {
         model->scale = coverScale(photoImage.size(), QSizeF(frameWidth, frameHeight) / fitFactor);
     } else {
@@ -323,12 +349,8 @@ double TBPhotoEditViewItem::printResolution(double paperWidthInches) const
     const double s = modelScale();
     if (photoImage.isNull() || !(paperWidthInches > 0.0) || !(s > 0.0) || !std::isfinite(s))
         return 0.0;
-    // At zoom s one photo pixel spans s template pixels, and the template spans the paper.
-    // Without a template the photo is measured against the frame.
-    const double across = templateImage.isNull() ? frameWidth / fitFactor : templateImage.width();
-    if (!(across > 0.0))
-        return 0.0;
-    return across / (s * paperWidthInches);
+    // At zoom s one photo pixel spans s grid units, and the grid spans the paper.
+    return gridWidth / (s * paperWidthInches);
 }
 
 void TBPhotoEditViewItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {}

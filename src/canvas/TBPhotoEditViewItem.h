@@ -21,6 +21,9 @@ public:
     ~TBPhotoEditViewItem() override;
 
     void setGeometry(const QRectF &r);
+    // The paper's width in grid units (see TbPaperShape::gridWidth), against which the
+    // photo's zoom and place are measured; the scenes set it from the design's paper.
+    void setGridWidth(double units);
     void buildFromModel();
     void loadTemplate(const QString &path);
     void loadPhoto(const QString &path);
@@ -46,6 +49,9 @@ public:
     // there is no template or it has no window.
     QRectF windowsRect() const;
     QPointF windowsCentre() const;
+    // Frame units per template pixel: the template is drawn over the frame keeping its
+    // shape, from the top-left corner. 0 without a template or frame size.
+    double templateFactor() const;
     // The photo pixel (in photoImage's coordinates) under a point of the frame, and moving
     // the photo so that a photo pixel lies under a point of the frame; both follow the
     // turn. Zooming and turning keep the pixel under the windows' centre where it is.
@@ -79,7 +85,9 @@ public:
     // Where the photo lay when the current drag began.
     QPointF dragStart;
     QPointF photoOffset;
+    // Frame units per grid unit: the frame's width over the paper's width in grid units.
     double fitFactor = 1.0;
+    double gridWidth = 1654.0;
     QPointer<RdPageItm> model;
 
 protected:
@@ -103,6 +111,7 @@ private:
         }
     };
 
+    void updateFit();
     double modelScale() const;
     int modelRotate() const;
     QSize displayedPixels(double pixelsPerUnit) const;

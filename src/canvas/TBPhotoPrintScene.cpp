@@ -120,6 +120,7 @@ void TBPhotoPrintScene::composePaper()
     if (!paper->pageItems.isEmpty() && paper->pageItems.first()) {
         auto *frame = new TBPhotoEditViewItem(nullptr);
         frame->setPrintResolution(pixelsPerUnit);
+        frame->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         frame->model = paper->pageItems.first();
         frame->buildFromModel();
         addItem(frame);

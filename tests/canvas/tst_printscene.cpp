@@ -308,8 +308,12 @@ private slots:
         TBPhotoPrintScene scene(A4Page, &host, nullptr);
         scene.composePaper();
         const TBPhotoEditViewItem *printed = itemsOf<TBPhotoEditViewItem>(scene).first();
-        QCOMPARE(printed->photoOffset, QPointF(97, 361));
-        QCOMPARE(page->imgLeftOff, 97.0 / 600);
+        // Without a template the photo is measured against the paper as with one: at zoom 1
+        // its 600 x 400 pixels cover as many units of the A4 grid, 1654 across the page.
+        const double k = A4Page.width() / 1654;
+        QCOMPARE(printed->displayedSize(), QSizeF(288, 192));
+        QCOMPARE(printed->photoOffset, QPointF(253, 465));
+        QCOMPARE(page->imgLeftOff, 253 / k / 600);
     }
 
     void nothingToPrint()
