@@ -16,6 +16,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsRectItem>
 #include <QPen>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -32,6 +33,8 @@ constexpr int SliderEnd = 500;
 using TbPaperShape::UnitPaperHeight;
 constexpr double PaperShadowOffset = 3.5;
 constexpr double PaperShadowBlur = 10.0;
+// A zoomed photo is made smooth once the zoom has rested this long.
+constexpr int SettleMs = 250;
 constexpr qreal FrameZ = 1;
 constexpr qreal LoadedTextZ = 2;
 constexpr qreal AddedTextZ = 3;
@@ -47,6 +50,13 @@ TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow,
                 this->mainWindow->photoWheelBurst(started);
         },
         this);
+    settle = new QTimer(this);
+    settle->setSingleShot(true);
+    settle->setInterval(SettleMs);
+    connect(settle, &QTimer::timeout, this, [this] {
+        if (TBPhotoEditViewItem *frame = frameItem())
+            frame->setQuick(false);
+    });
     qDebug() << "scene rect is" << rect;
     setSceneRect(rect);
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -392,6 +402,10 @@ bool TBPhotoEditScene::zoomPhoto(TBPhotoEditViewItem *frame, double x, const QPo
     const QPointF p = frame->photoPointAt(anchor);
     frame->model->scale = x;
     frame->putPhotoPointAt(p, anchor);
+    // Zoom steps come in quick succession from the slider and the wheel: each is shown the
+    // fast way, and the photo is made smooth once they have settled.
+    frame->setQuick(true);
+    settle->start();
     frame->refreshPhoto();
     frame->update();
     update();

@@ -376,6 +376,7 @@ void TBPhotoEditViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         editScene->selectItems(this, nullptr);
     setCursor(Qt::ClosedHandCursor);
     dragging = true;
+    setQuick(true);
     dragStart = photoOffset;
     update();
 }
@@ -405,6 +406,7 @@ void TBPhotoEditViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         return;
     setCursor(Qt::OpenHandCursor);
     dragging = false;
+    setQuick(false);
     update();
     // One report per drag that moved the photo, for the main window's record of changes.
     auto *editScene = qobject_cast<TBPhotoEditScene *>(scene());

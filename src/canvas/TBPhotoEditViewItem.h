@@ -39,10 +39,16 @@ public:
     // Printing: compose with `pixelsPerUnit` image pixels per scene unit (positions stay
     // in scene units), keep no intermediate pictures, and hold an opaque result as RGB32.
     void setPrintResolution(double pixelsPerUnit);
+    // While the user drags or zooms the photo on the canvas, what it needs anew is scaled the
+    // fast way (nearest pixel, TbPhotoSampler); when the gesture has settled, the picture is
+    // made smooth again. Printing is always smooth.
+    void setQuick(bool on);
+    bool isQuick() const { return quick; }
     // Size of the displayed, turned photo in scene units (empty without a photo).
     QSize shownSize() const;
-    // The composite made from scratch, rescaling the whole photo and the template as if
-    // nothing had been kept from the last change. Used to check and measure the kept one.
+    // The composite made from scratch, rescaling the whole photo and the template (the same
+    // way, fast or smooth, as the kept one) as if nothing had been kept from the last
+    // change. Used to check and measure the kept one.
     QImage referenceComposite() const;
 
     // The template's windows (see TbFrameWindows) in frame units; the whole frame when
@@ -105,9 +111,11 @@ private:
         qint64 photo = 0;
         QSize displayed;
         double angle = 0.0;
+        bool smooth = true;
         bool operator==(const ShownKey &o) const
         {
-            return photo == o.photo && displayed == o.displayed && angle == o.angle;
+            return photo == o.photo && displayed == o.displayed && angle == o.angle &&
+                   smooth == o.smooth;
         }
     };
 
@@ -121,11 +129,13 @@ private:
     void ensureTemplate(const QSize &size);
     void compose();
     void composeInStrips(QPainter &p, const QSize &size);
-    QImage turnedWhole(const QSize &displayed) const;
+    QImage turnedWhole(const QSize &displayed, bool smooth) const;
+    QImage sampled(const QSize &displayed, int quarterTurns, const QRect &part, bool smooth) const;
     void invalidate();
 
     double renderScale = 1.0;
     bool printMode = false;
+    bool quick = false;
     ShownKey shownKey;
     QRect shownRect;
     QImage scaledTemplate;

@@ -345,6 +345,37 @@ private slots:
         QCOMPARE(canvas.frame()->composite, canvas.frame()->referenceComposite());
     }
 
+    // Zoom steps and drags show the photo the fast way; once they rest, it is smooth again.
+    void quickWhileZoomingSmoothAtRest()
+    {
+        Canvas canvas(QSizeF(400, 565));
+        canvas.scene->setTemplate(template2000);
+        placeAtScaleOne(canvas, photo1000);
+        TBPhotoEditViewItem *frame = canvas.frame();
+        QVERIFY(!frame->isQuick());
+
+        canvas.scene->scalePhoto(0.7);
+        QVERIFY(frame->isQuick());
+        const QImage quick = frame->composite;
+        QCOMPARE(quick, frame->referenceComposite());
+        QTRY_VERIFY(!frame->isQuick());
+        // The same place, made smooth: the pattern's one-pixel stripes are averaged.
+        QVERIFY(frame->composite != quick);
+        QCOMPARE(frame->composite, frame->referenceComposite());
+
+        // A drag keeps the smooth picture while it covers the frame, and the photo is smooth
+        // again when the button is let go.
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMousePress, QPointF(10, 10),
+                  QPointF(10, 10));
+        QVERIFY(frame->isQuick());
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMouseMove, QPointF(300, 300),
+                  QPointF(10, 10));
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMouseRelease, QPointF(300, 300),
+                  QPointF(300, 300));
+        QVERIFY(!frame->isQuick());
+        QCOMPARE(frame->composite, frame->referenceComposite());
+    }
+
     void dragSteps_data()
     {
         QTest::addColumn<QList<QPointF>>("moves");
