@@ -7,7 +7,10 @@
 #include "TbPaperShape.h"
 #include "TBPhotoEditScene.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -28,6 +31,12 @@ constexpr double CentreTolerance = 0.0001;
 // A first placement covers the windows and this much more, so that rounding the photo's
 // size and place to whole pixels (on screen or on paper) never leaves a window's edge bare.
 constexpr double CoverMargin = 1.01;
+// The mark of pictures that cannot be shown: its distance from the paper's corner, its
+// padding and its colours.
+constexpr double MarkInset = 8.0;
+constexpr double MarkPadding = 5.0;
+const QColor MarkFill(255, 243, 205, 240);
+const QColor MarkLine(190, 40, 30);
 
 // Pointer travel not yet applied to the photo. One pair for the whole program: a drag
 // that ends between two steps leaves its remainder to the next drag.
@@ -257,6 +266,41 @@ void TBPhotoEditViewItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(photoOffset, QSizeF(shown)));
     }
+    if (!printMode)
+        paintLackMark(painter);
+}
+
+QString TBPhotoEditViewItem::lackMark() const
+{
+    QStringList names;
+    if (model && !model->framePath.isEmpty() && templateImage.isNull())
+        names << QFileInfo(model->framePath).fileName();
+    if (model && !model->imagePath.isEmpty() && photoImage.isNull())
+        names << QFileInfo(model->imagePath).fileName();
+    if (names.isEmpty())
+        return QString();
+    return QCoreApplication::translate("TBPhotoEditViewItem", "Not shown: %1")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+void TBPhotoEditViewItem::paintLackMark(QPainter *painter) const
+{
+    // A design opened with its template or photo lacking says so on the paper, until the
+    // picture is there again; the page never carries the mark.
+    const QString text = lackMark();
+    if (text.isEmpty() || !(frameWidth > 2 * MarkInset))
+        return;
+    painter->save();
+    const QFontMetricsF metrics(painter->font());
+    const double room = frameWidth - 2 * MarkInset - 2 * MarkPadding;
+    const QString shown = metrics.elidedText(text, Qt::ElideMiddle, room);
+    const QRectF box(MarkInset, MarkInset, metrics.horizontalAdvance(shown) + 2 * MarkPadding,
+                     metrics.height() + 2 * MarkPadding);
+    painter->setPen(QPen(MarkLine, 1.5));
+    painter->setBrush(MarkFill);
+    painter->drawRoundedRect(box, 4, 4);
+    painter->drawText(box, Qt::AlignCenter, shown);
+    painter->restore();
 }
 
 QRectF TBPhotoEditViewItem::windowsRect() const

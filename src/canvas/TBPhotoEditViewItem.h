@@ -71,6 +71,9 @@ public:
     // A new photo's first place: unturned, at the zoom that just covers the windows (or
     // the frame, without a template), centred on them.
     void fitToWindows();
+    // What the paper shows where the design names a template or photo that could not be
+    // loaded: "Not shown:" and the files' names; empty when nothing lacks.
+    QString lackMark() const;
     // Photo pixels per inch on a paper this many inches wide, at the current zoom; 0
     // without a photo.
     double printResolution(double paperWidthInches) const;
@@ -120,6 +123,7 @@ private:
     };
 
     void updateFit();
+    void paintLackMark(QPainter *painter) const;
     double modelScale() const;
     int modelRotate() const;
     QSize displayedPixels(double pixelsPerUnit) const;

@@ -37,23 +37,49 @@ void dropUnused()
 
 QImage TbImageCache::decode(const QString &path)
 {
-    if (path.isEmpty())
+    return decode(path, nullptr, nullptr);
+}
+
+QImage TbImageCache::decode(const QString &path, Failure *why, QSize *claimed)
+{
+    const auto fail = [why](Failure failure) {
+        if (why)
+            *why = failure;
         return QImage();
+    };
+    if (why)
+        *why = Loaded;
+    if (path.isEmpty())
+        return fail(Missing);
     const int orientation = ExifOrientation::ofFile(path);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     // The orientation is applied below, by the same reading of the tag as the thumbnails.
     reader.setAutoTransform(false);
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return QImage();
+    if (!reader.read(&image) || image.isNull()) {
+        if (QFileInfo(path).size() == 0)
+            return fail(Empty);
+        // The header was read, but the picture is more than the reader may allocate.
+        QImageReader probe(path);
+        probe.setDecideFormatFromContent(true);
+        const QSize size = probe.size();
+        const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (size.isValid() && limitBytes > 0 &&
+            qint64(size.width()) * size.height() * 4 > limitBytes) {
+            if (claimed)
+                *claimed = size;
+            return fail(TooLarge);
+        }
+        return fail(Unreadable);
+    }
     if (image.format() != QImage::Format_ARGB32_Premultiplied) {
         // In place where the depth allows it (JPEG and most PNG decode to 32 bits); for
         // narrower formats the old buffer is smaller than the new one.
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        return QImage();
+        return fail(Unreadable);
     // A photo taken sideways is placed, shown and printed upright; what the user turns
     // comes on top of that.
     return ExifOrientation::upright(std::move(image), orientation);
@@ -61,13 +87,27 @@ QImage TbImageCache::decode(const QString &path)
 
 QImage TbImageCache::load(const QString &stored)
 {
+    return load(stored, nullptr, nullptr);
+}
+
+QImage TbImageCache::load(const QString &stored, Failure *why, QSize *claimed)
+{
     dropUnused();
-    if (stored.isEmpty())
+    if (why)
+        *why = Loaded;
+    if (stored.isEmpty()) {
+        if (why)
+            *why = Missing;
         return QImage();
-    const QString path = TbPaths::localPath(stored);
+    }
+    bool refused = false;
+    const QString path = TbPaths::localPath(stored, &refused);
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (path.isEmpty() || !info.isFile()) {
+        if (why)
+            *why = refused ? Refused : Missing;
         return QImage();
+    }
     const QString key = info.absoluteFilePath();
     const qint64 size = info.size();
     const QDateTime modified = info.lastModified();
@@ -77,7 +117,7 @@ QImage TbImageCache::load(const QString &stored)
         if (e.path == key && e.size == size && e.modified == modified)
             return e.image;
     }
-    const QImage image = decode(path);
+    const QImage image = decode(path, why, claimed);
     if (!image.isNull())
         list.append(Entry{key, size, modified, image});
     return image;

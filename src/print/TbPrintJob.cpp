@@ -4,6 +4,7 @@
 #include "PrinterCfg.h"
 #include "RdTambleDoc.h"
 #include "TbDesignHost.h"
+#include "TbExportUi.h"
 #include "TbPrintPage.h"
 
 #include <QDebug>
@@ -81,6 +82,8 @@ TbPrintJob::Result TbPrintJob::run()
     const RdTambleDoc *doc = host ? host->document() : nullptr;
     if (!doc)
         return NoDocument;
+    if (!TbExportUi::mayGoWithoutLacking(dialogParent, host, TbExportUi::Print))
+        return Cancelled;
     QPrintDialog dialog(printer.get(), dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return Cancelled;
