@@ -667,21 +667,31 @@ private slots:
             bomb.append(char((crc >> s) & 0xff));
         bomb.append(png.mid(33));
 
-        QTest::addRow("empty") << QByteArray() << QStringLiteral("empty.png");
-        QTest::addRow("text") << QByteArray("not a picture\n") << QStringLiteral("text.jpg");
-        QTest::addRow("png header only") << png.left(40) << QStringLiteral("cut.png");
-        QTest::addRow("jpeg header only") << jpeg.left(30) << QStringLiteral("cut.jpg");
-        QTest::addRow("huge claimed size") << bomb << QStringLiteral("bomb.png");
-        QTest::addRow("missing") << QByteArray() << QString();
+        QTest::addColumn<int>("failure");
+        QTest::addRow("empty") << QByteArray() << QStringLiteral("empty.png")
+                               << int(TbImageCache::Empty);
+        QTest::addRow("text") << QByteArray("not a picture\n") << QStringLiteral("text.jpg")
+                              << int(TbImageCache::Unreadable);
+        QTest::addRow("png header only")
+            << png.left(40) << QStringLiteral("cut.png") << int(TbImageCache::Unreadable);
+        QTest::addRow("jpeg header only")
+            << jpeg.left(30) << QStringLiteral("cut.jpg") << int(TbImageCache::Unreadable);
+        QTest::addRow("huge claimed size")
+            << bomb << QStringLiteral("bomb.png") << int(TbImageCache::TooLarge);
+        QTest::addRow("missing") << QByteArray() << QString() << int(TbImageCache::Missing);
+        QTest::addRow("outside the folders")
+            << png << QStringLiteral("/outside.png") << int(TbImageCache::Refused);
     }
 
     void unreadableFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
+        QFETCH(int, failure);
         QString path = dir.filePath(QStringLiteral("missing-file.png"));
+        QTemporaryDir elsewhere;
         if (!name.isEmpty()) {
-            path = dir.filePath(name);
+            path = name.startsWith(QLatin1Char('/')) ? elsewhere.path() + name : dir.filePath(name);
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
@@ -689,12 +699,21 @@ private slots:
         QImage image(5, 5, QImage::Format_RGB32);
         QVERIFY(!TBPhotoEditViewItem::loadArgbImage(path, image));
         QVERIFY(image.isNull());
+        // Why, for the user.
+        TbImageCache::Failure why = TbImageCache::Loaded;
+        QSize claimed;
+        QVERIFY(TbImageCache::load(path, &why, &claimed).isNull());
+        QCOMPARE(int(why), failure);
+        QCOMPARE(claimed, why == TbImageCache::TooLarge ? QSize(100000, 100000) : QSize());
 
         // A frame whose photo cannot be read shows its template alone and zooms nothing.
         Canvas canvas(QSizeF(400, 565));
         canvas.scene->setTemplate(template2000);
         canvas.scene->setPhoto(path);
         QVERIFY(canvas.frame()->photoImage.isNull());
+        // The paper says which picture it cannot show.
+        QCOMPARE(canvas.frame()->lackMark(),
+                 QStringLiteral("Not shown: %1").arg(QFileInfo(path).fileName()));
         QCOMPARE(canvas.frame()->composite, canvas.frame()->referenceComposite());
         canvas.scene->scalePhoto(2.0);
         QCOMPARE(canvas.page()->scale, 1.0);
@@ -706,6 +725,8 @@ private slots:
         canvas.scene->setTemplate(path);
         canvas.scene->setPhoto(photo1000);
         QVERIFY(canvas.frame()->templateImage.isNull());
+        QCOMPARE(canvas.frame()->lackMark(),
+                 QStringLiteral("Not shown: %1").arg(QFileInfo(path).fileName()));
         // Measured against the paper as with a template.
         QCOMPARE(canvas.frame()->fitFactor, K400);
         QCOMPARE(canvas.frame()->composite.pixelColor(200, 280).alpha(), 255);
