@@ -16,6 +16,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsRectItem>
 #include <QPen>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -32,6 +33,8 @@ constexpr int SliderEnd = 500;
 using TbPaperShape::UnitPaperHeight;
 constexpr double PaperShadowOffset = 3.5;
 constexpr double PaperShadowBlur = 10.0;
+// A zoomed photo is made smooth once the zoom has rested this long.
+constexpr int SettleMs = 250;
 constexpr qreal FrameZ = 1;
 constexpr qreal LoadedTextZ = 2;
 constexpr qreal AddedTextZ = 3;
@@ -47,6 +50,13 @@ TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow,
                 this->mainWindow->photoWheelBurst(started);
         },
         this);
+    settle = new QTimer(this);
+    settle->setSingleShot(true);
+    settle->setInterval(SettleMs);
+    connect(settle, &QTimer::timeout, this, [this] {
+        if (TBPhotoEditViewItem *frame = frameItem())
+            frame->setQuick(false);
+    });
     qDebug() << "scene rect is" << rect;
     setSceneRect(rect);
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -183,6 +193,7 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
     RdPageItm *page = paper->pageItems.first();
     if (page && page->viewItem) {
         page->viewItem->setPos(x, y);
+        page->viewItem->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         page->viewItem->setGeometry(paperRect);
     }
 
@@ -215,6 +226,8 @@ void TBPhotoEditScene::fillScene(TamblePaper *paper)
         auto *frame = new TBPhotoEditViewItem(nullptr);
         frame->model = page;
         page->viewItem = frame;
+        if (const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr)
+            frame->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         frame->buildFromModel();
         addItem(frame);
         frame->setZValue(FrameZ);
@@ -251,8 +264,18 @@ void TBPhotoEditScene::resizeScene(const QRectF &rect)
     layoutPaper(false);
 }
 
+void TBPhotoEditScene::followPaper()
+{
+    // The paper size may have been chosen while thumbnails hid the canvas: the frame takes
+    // the paper's shape before the photo is placed on it.
+    const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (doc && paperRect != fitPaper(sceneRect(), doc->paperSize))
+        layoutPaper(false);
+}
+
 void TBPhotoEditScene::setTemplate(const QString &path)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -269,6 +292,7 @@ void TBPhotoEditScene::setTemplate(const QString &path)
 
 void TBPhotoEditScene::setPhoto(const QString &path)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -290,6 +314,7 @@ void TBPhotoEditScene::setPhoto(const QString &path)
 
 void TBPhotoEditScene::rotatePhoto(int degrees)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -315,6 +340,7 @@ void TBPhotoEditScene::rotatePhoto(int degrees)
 
 void TBPhotoEditScene::scalePhoto(double scale)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame || !frame->model)
         return;
@@ -376,6 +402,10 @@ bool TBPhotoEditScene::zoomPhoto(TBPhotoEditViewItem *frame, double x, const QPo
     const QPointF p = frame->photoPointAt(anchor);
     frame->model->scale = x;
     frame->putPhotoPointAt(p, anchor);
+    // Zoom steps come in quick succession from the slider and the wheel: each is shown the
+    // fast way, and the photo is made smooth once they have settled.
+    frame->setQuick(true);
+    settle->start();
     frame->refreshPhoto();
     frame->update();
     update();
