@@ -10,6 +10,9 @@ packages=(
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
     # the face finder: dlib's frontal face detector, its model compiled in
     libdlib-dev
+    # photos: HEIC and AVIF (libheif with its HEVC and AV1 decoders), colour profiles
+    # (Little CMS), CMYK JPEG read as inks (libjpeg), PNG colour profiles (zlib)
+    libheif-dev liblcms2-dev libjpeg62-turbo-dev zlib1g-dev
     # run
     libarchive-tools fonts-dejavu-core
     # scripts of the interface languages beyond DejaVu's Latin, Cyrillic, Arabic and Hebrew:
@@ -19,6 +22,11 @@ packages=(
     shared-mime-info desktop-file-utils xdg-utils file libfile-mimeinfo-perl
     # test
     xvfb xauth poppler-utils
+    # test photos made by the tools that make them (heif-enc, ImageMagick, cwebp, exiftool),
+    # real colour profiles (colord's RGB ones, Ghostscript's CMYK one) and Little CMS's own
+    # converters (tificc, jpgicc) for the colour reference
+    libheif-examples imagemagick webp libimage-exiftool-perl colord-data libgs-common
+    liblcms2-utils
     # photos with faces for the face tests: the sample pictures these two packages install
     python3-skimage opencv-doc
     # printing: a real spooler and a print queue that writes PDF files

@@ -4,6 +4,7 @@
 #include "PictureViewItm.h"
 #include "ScanJob.h"
 #include "ScanState.h"
+#include "TbPhotoKinds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,10 +23,6 @@ namespace {
 // a fast scan can queue hundreds of thumbnails at once, and the grid should scroll and
 // answer clicks meanwhile.
 constexpr qint64 InsertBudgetMs = 12;
-
-const QStringList NameFilters{QStringLiteral("*.jpg"), QStringLiteral("*.gif"),
-                              QStringLiteral("*.bmp"), QStringLiteral("*.png"),
-                              QStringLiteral("*.jpeg")};
 
 // Threads that help a scan decode. A scan itself occupies a thread of the global pool; its
 // helpers live here so that they never hold up the other view's scan from starting.
@@ -85,7 +82,8 @@ void FolderPicPreview::loadFolder(const QString &path)
 QFileInfoList FolderPicPreview::listPictures(const QString &folder)
 {
     QDir dir(folder);
-    dir.setNameFilters(NameFilters);
+    // Every kind of photo the program reads, whatever the case of the suffix.
+    dir.setNameFilters(TbPhotoKinds::nameFilters());
     dir.setFilter(QDir::Files);
     QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Unsorted);
     std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {

@@ -2,24 +2,17 @@
 
 #include "ExifOrientation.h"
 #include "Jpeg.h"
+#include "TbEmbeddedProfile.h"
+#include "TbPhotoReader.h"
+#include "TbSrgbConversion.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
-namespace {
+#include <cmath>
 
-// Reads an image; a JPEG is scaled to target by the decoder itself (DCT scaling) when
-// that shrinks it: a 12-megapixel photo is then never held in memory and costs a fraction
-// of a whole decode. Other decoders that accept a scaled size decode whole anyway.
-QImage readShrunk(QImageReader &reader, const QSize &target)
-{
-    const QSize full = reader.size();
-    if (target.isValid() && full.isValid() && reader.format() == "jpeg" &&
-        target.width() < full.width() && target.height() < full.height())
-        reader.setScaledSize(target);
-    return reader.read();
-}
+namespace {
 
 // The box a whole picture is scaled into: the longer side becomes the box's width.
 QSize wholePictureBox(const QSize &picture, int thumbWidth, int thumbHeight)
@@ -59,7 +52,7 @@ QSize ThumbnailMaker::wholePictureSize(const QSize &picture, int thumbWidth, int
 }
 
 QImage ThumbnailMaker::fromExifThumbnail(const QByteArray &bytes, int thumbWidth, int thumbHeight,
-                                         int orientation)
+                                         int orientation, const QByteArray &icc)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -71,30 +64,42 @@ QImage ThumbnailMaker::fromExifThumbnail(const QByteArray &bytes, int thumbWidth
     // decoding rather than held whole. The decoder works on the picture as stored.
     const QSize stored = reader.size();
     const QSize upright = ExifOrientation::uprightSize(stored, orientation);
-    QSize target;
     if (upright.isValid() &&
-        (upright.width() > 2 * thumbWidth || upright.height() > 2 * thumbHeight))
-        target =
+        (upright.width() > 2 * thumbWidth || upright.height() > 2 * thumbHeight)) {
+        const QSize target =
             ExifOrientation::uprightSize(upright.scaled(box, Qt::KeepAspectRatio), orientation);
-    QImage image = ExifOrientation::upright(readShrunk(reader, target), orientation);
-    if (image.isNull() || image.size() == image.size().scaled(box, Qt::KeepAspectRatio))
-        return image;
-    return image.scaled(box, Qt::KeepAspectRatio, Qt::FastTransformation);
+        if (reader.format() == "jpeg" && target.width() < stored.width() &&
+            target.height() < stored.height())
+            reader.setScaledSize(target);
+    }
+    QImage image = ExifOrientation::upright(reader.read(), orientation);
+    if (!image.isNull() && image.size() != image.size().scaled(box, Qt::KeepAspectRatio))
+        image = image.scaled(box, Qt::KeepAspectRatio, Qt::FastTransformation);
+    // The thumbnail has the photo's colours; only the photo says which (its profile).
+    TbSrgbConversion::toSrgb(image, icc);
+    return image;
 }
 
-QImage ThumbnailMaker::decodeFile(const QString &path, int thumbWidth, int thumbHeight,
-                                  int orientation)
+QImage ThumbnailMaker::decodeFile(const QString &path, int thumbWidth, int thumbHeight)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    const QSize upright = ExifOrientation::uprightSize(reader.size(), orientation);
-    const QSize target = wholePictureSize(upright, thumbWidth, thumbHeight);
-    const QImage image = ExifOrientation::upright(
-        readShrunk(reader, ExifOrientation::uprightSize(target, orientation)), orientation);
+    TbPhotoRequest request;
+    request.storedThumbnail = true;
+    request.targetFor = [thumbWidth, thumbHeight](const QSize &upright) {
+        return wholePictureSize(upright, thumbWidth, thumbHeight);
+    };
+    const TbPhoto photo = TbPhotoReader::read(path, request);
+    const QImage &image = photo.image;
+    const QSize target = wholePictureSize(photo.size, thumbWidth, thumbHeight);
     if (image.isNull() || image.size() == target)
         return image;
-    // Decoded whole, or the header told another size than the picture has.
+    // A stored thumbnail has the photo's shape but for the rounding of its sides: it is
+    // shown at the photo's shape.
+    if (!target.isEmpty() && std::abs(double(image.width()) / image.height() -
+                                      double(target.width()) / target.height()) <
+                                 0.02 * target.width() / target.height())
+        return image.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Decoded whole, a stored thumbnail, or the header told another size than the picture
+    // has.
     const QSize box = wholePictureBox(image.size(), thumbWidth, thumbHeight);
     if (box.isEmpty())
         return {};
@@ -110,21 +115,21 @@ FoundPicture ThumbnailMaker::make(const QFileInfo &file, int thumbWidth, int thu
     found.name = nameOf(found.path);
 
     // Shown upright, as the photo is placed: by the orientation of the photo itself.
-    int orientation = 1;
     if (isJpegName(found.name)) {
         QByteArray bytes;
+        int orientation = 1;
         {
             const qmeta::Jpeg jpeg(found.path);
             bytes = jpeg.thumbnail();
             orientation = jpeg.orientation();
         }
         if (!bytes.isEmpty())
-            found.image = fromExifThumbnail(bytes, thumbWidth, thumbHeight, orientation);
-    } else {
-        orientation = ExifOrientation::ofFile(found.path);
+            found.image =
+                fromExifThumbnail(bytes, thumbWidth, thumbHeight, orientation,
+                                  TbEmbeddedProfile::ofFile(found.path, TbPhotoKinds::Jpeg));
     }
     // A photo without a usable EXIF thumbnail, and every other picture.
     if (found.image.isNull())
-        found.image = decodeFile(found.path, thumbWidth, thumbHeight, orientation);
+        found.image = decodeFile(found.path, thumbWidth, thumbHeight);
     return found;
 }

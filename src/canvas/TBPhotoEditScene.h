@@ -5,6 +5,7 @@
 #include <QRectF>
 
 class QGraphicsRectItem;
+class QTimer;
 class RdTextItm;
 class TamblePaper;
 class TbDesignHost;
@@ -66,11 +67,15 @@ public:
     QRectF paperRect;
     QGraphicsRectItem *paperBackground = nullptr;
     TbWheelBurst *wheelBurst = nullptr;
+    // Makes the photo smooth again once zoom steps have rested (see
+    // TBPhotoEditViewItem::setQuick).
+    QTimer *settle = nullptr;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void followPaper();
     TamblePaper *currentPaper() const;
     TBPhotoEditViewItem *frameItem() const;
     RdTextItm *currentTextModel() const;

@@ -1,11 +1,10 @@
 #include "TbImageCache.h"
 
-#include "ExifOrientation.h"
 #include "TbPaths.h"
+#include "TbPhotoReader.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QString>
 #include <QVector>
 
@@ -37,37 +36,64 @@ void dropUnused()
 
 QImage TbImageCache::decode(const QString &path)
 {
+    return decode(path, nullptr, nullptr);
+}
+
+QImage TbImageCache::decode(const QString &path, Failure *why, QSize *claimed)
+{
+    const auto fail = [why](Failure failure) {
+        if (why)
+            *why = failure;
+        return QImage();
+    };
+    if (why)
+        *why = Loaded;
     if (path.isEmpty())
-        return QImage();
-    const int orientation = ExifOrientation::ofFile(path);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    // The orientation is applied below, by the same reading of the tag as the thumbnails.
-    reader.setAutoTransform(false);
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return QImage();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
-        // In place where the depth allows it (JPEG and most PNG decode to 32 bits); for
-        // narrower formats the old buffer is smaller than the new one.
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return fail(Missing);
+    // Upright and in sRGB: a photo taken sideways is placed, shown and printed upright,
+    // and what the user turns comes on top of that.
+    TbPhoto photo = TbPhotoReader::read(path);
+    if (photo.outcome == TbPhoto::TooLarge) {
+        if (claimed)
+            *claimed = photo.size;
+        return fail(TooLarge);
     }
+    if (photo.outcome != TbPhoto::Decoded || photo.image.isNull()) {
+        if (QFileInfo(path).size() == 0)
+            return fail(Empty);
+        return fail(Unreadable);
+    }
+    QImage image = std::move(photo.image);
+    // In place: the reader hands out 32-bit pixels.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        return QImage();
-    // A photo taken sideways is placed, shown and printed upright; what the user turns
-    // comes on top of that.
-    return ExifOrientation::upright(std::move(image), orientation);
+        return fail(Unreadable);
+    return image;
 }
 
 QImage TbImageCache::load(const QString &stored)
 {
+    return load(stored, nullptr, nullptr);
+}
+
+QImage TbImageCache::load(const QString &stored, Failure *why, QSize *claimed)
+{
     dropUnused();
-    if (stored.isEmpty())
+    if (why)
+        *why = Loaded;
+    if (stored.isEmpty()) {
+        if (why)
+            *why = Missing;
         return QImage();
-    const QString path = TbPaths::localPath(stored);
+    }
+    bool refused = false;
+    const QString path = TbPaths::localPath(stored, &refused);
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (path.isEmpty() || !info.isFile()) {
+        if (why)
+            *why = refused ? Refused : Missing;
         return QImage();
+    }
     const QString key = info.absoluteFilePath();
     const qint64 size = info.size();
     const QDateTime modified = info.lastModified();
@@ -77,7 +103,7 @@ QImage TbImageCache::load(const QString &stored)
         if (e.path == key && e.size == size && e.modified == modified)
             return e.image;
     }
-    const QImage image = decode(path);
+    const QImage image = decode(path, why, claimed);
     if (!image.isNull())
         list.append(Entry{key, size, modified, image});
     return image;

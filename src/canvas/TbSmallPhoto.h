@@ -5,8 +5,8 @@
 class QString;
 
 // A small copy of a photo file, for looking at rather than for showing: decoded at about the
-// size asked for (a JPEG decodes straight at a fraction of its size) and stood upright by
-// its EXIF orientation, as the photo is placed. Safe to use on any thread.
+// size asked for (a JPEG decodes straight at a fraction of its size), upright and in sRGB as
+// the photo is placed. Safe to use on any thread.
 class TbSmallPhoto
 {
 public:

@@ -17,6 +17,12 @@ public:
     static bool exportPdf(QWidget *parent, TbDesignHost *host, const QString &baseName);
     static bool exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName);
 
+    // Before a page is printed or exported: when a picture of the design cannot be shown,
+    // says which and asks whether to go on without it. True when the design is whole or
+    // the user goes on.
+    enum Command { Print, Export };
+    static bool mayGoWithoutLacking(QWidget *parent, TbDesignHost *host, Command command);
+
 private:
     static QString askTarget(QWidget *parent, const QString &title, const QString &filter,
                              const QString &suffix, const QString &baseName);

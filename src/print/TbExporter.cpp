@@ -2,6 +2,7 @@
 
 #include "RdTambleDoc.h"
 #include "TbDesignHost.h"
+#include "TbPngSrgb.h"
 #include "TbPrintPage.h"
 
 #include <QBuffer>
@@ -148,5 +149,8 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
                                    .arg(QFileInfo(path).fileName(), writer.errorString()));
     }
     page = QImage();
+    // The page's pixels are sRGB (every photo was turned into sRGB when it was read); the
+    // file says so, for viewers and print services that manage colour.
+    TbPngSrgb::mark(bytes);
     return writeWhole(path, bytes, error);
 }

@@ -1,6 +1,7 @@
 #include "TbHeadlessExport.h"
 
 #include "RdTambleDoc.h"
+#include "TbDesignPictures.h"
 #include "TbDocumentHost.h"
 #include "TbExporter.h"
 #include "TbPaths.h"
@@ -23,6 +24,7 @@ namespace {
 const QLatin1String PdfOption("--export-pdf");
 const QLatin1String PngOption("--export-png");
 const QLatin1String PpiOption("--ppi");
+const QLatin1String AllowMissingOption("--allow-missing");
 
 // Qt's own diagnostics would mix with the one line per error that scripts read.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -105,6 +107,8 @@ bool TbHeadlessExport::parse(const QStringList &args, Request &request, QString 
                 return false;
             }
             ppiSeen = true;
+        } else if (a == AllowMissingOption) {
+            request.allowMissing = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             error = tr("Unknown option %1.").arg(a);
             return false;
@@ -177,6 +181,19 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
     }
     // The design's photos are found in the unpacked folder.
     TbPaths::setProjectDir(opener.folder());
+    // Held until the page is written, which then decodes nothing again.
+    const TbDesignPictures pictures(&doc);
+    if (!pictures.isWhole()) {
+        const QString lacking = pictures.sentences().join(QLatin1Char(' '));
+        if (!request.allowMissing) {
+            TbPaths::setProjectDir(QString());
+            errors << tr("%1: %2 Give --allow-missing to export the page without it.")
+                          .arg(request.project, lacking);
+            return Failure;
+        }
+        // Told all the same, on the line scripts read, though the export goes on.
+        errors << tr("%1: %2 The page is exported without it.").arg(request.project, lacking);
+    }
     TbDocumentHost host(&doc);
     const bool done = request.png
                           ? TbExporter::exportPng(&host, request.output, request.ppi, &error)

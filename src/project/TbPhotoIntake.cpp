@@ -1,32 +1,29 @@
 #include "TbPhotoIntake.h"
 
 #include "TbPaths.h"
+#include "TbPhotoReader.h"
 #include "TbProjectArchive.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 TbPhotoIntake::Outcome TbPhotoIntake::check(const QString &path, QSize *size)
 {
     if (!QFileInfo(path).isFile())
         return Unreadable;
-    // Only the header is read here; the canvas decodes the photo once it is taken.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        return Unreadable;
-    const QSize pixels = reader.size();
+    // Only the header is read here; the canvas decodes the photo once it is taken. The
+    // canvas holds the photo as 32-bit pixels, within Qt's allocation limit.
+    const TbPhoto header = TbPhotoReader::probe(path);
     if (size)
-        *size = pixels;
-    if (pixels.isValid() && pixels.isEmpty())
-        return Unreadable;
-    // The canvas holds the photo as 32-bit pixels; Qt refuses to decode more than its
-    // allocation limit (in megabytes, 0 for none).
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (pixels.isValid() && limit > 0 && qint64(pixels.width()) * pixels.height() * 4 > limit)
+        *size = header.size;
+    switch (header.outcome) {
+    case TbPhoto::Decoded:
+        return Taken;
+    case TbPhoto::TooLarge:
         return TooLarge;
-    return Taken;
+    default:
+        return Unreadable;
+    }
 }
 
 TbPhotoIntake::Outcome TbPhotoIntake::take(const QString &path, QString *stored, bool *newCopy,

@@ -49,7 +49,7 @@ double shareInside(const TBPhotoEditViewItem *frame, const QRectF &face)
         for (int i = 0; i < steps; ++i) {
             const QPointF photoPoint(face.left() + face.width() * (i + 0.5) / steps,
                                      face.top() + face.height() * (j + 0.5) / steps);
-            const QPoint at = (frame->framePosOf(photoPoint) / frame->fitFactor).toPoint();
+            const QPoint at = (frame->framePosOf(photoPoint) / frame->templateFactor()).toPoint();
             if (frame->templateImage.rect().contains(at) &&
                 qAlpha(frame->templateImage.pixel(at)) < HidingAlpha)
                 ++in;
@@ -150,8 +150,11 @@ private slots:
         w.usePhoto(portrait);
         RdPageItm *p = page(w);
         TBPhotoEditViewItem *frame = p->viewItem;
+        // The zoom counts grid units of the paper per photo pixel.
+        const double gridUnits = frame->templateFactor() / frame->fitFactor;
         const double centred = TBPhotoEditViewItem::coverScale(
-            frame->photoImage.size(), QSizeF(TbFrameWindows::bounds(frame->templateImage).size()));
+            frame->photoImage.size(),
+            QSizeF(TbFrameWindows::bounds(frame->templateImage).size()) * gridUnits);
         QCOMPARE(p->scale, centred);
         QCOMPARE(w.facePlacement->searching(), 1);
         const QUndoStack *stack = w.history->stack();

@@ -372,8 +372,13 @@ private slots:
         QVERIFY(writePhoto(QDir(photos).filePath("tower.png"), QSize(600, 800), "PNG"));
         QVERIFY(writeFile(QDir(photos).filePath("notes.jpg"), "shopping: balloons, ribbon\n"));
         QVERIFY(writeFile(QDir(photos).filePath("empty.jpg"), QByteArray()));
-        // A picture (a PPM header under a .png name) of more pixels than can be decoded.
-        QVERIFY(writeFile(QDir(photos).filePath("huge.png"), "P6\n20000 20000\n255\n"));
+        // A picture (a PNG that ends where its pixels begin) of more pixels than can be
+        // decoded.
+        QVERIFY(writeFile(QDir(photos).filePath("huge.png"),
+                          QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR\x00\x00\x4E\x20"
+                                     "\x00\x00\x4E\x20\x08\x02\x00\x00\x00\x6C\x12\xD1\x6E"
+                                     "\x00\x00\x00\x00IDAT\x35\xAF\x06\x1E",
+                                     45)));
         // A bitmap that ends after its header: the header reads, the pixels do not.
         QByteArray cut("BM");
         for (const quint32 v : {54u, 0u, 54u, 40u, 64u, 48u, 0x180001u, 0u, 0u, 0u, 0u, 0u, 0u})

@@ -147,8 +147,12 @@ void TestFolderPicPreview::listingOrder_data()
         << QStringList{"b.png", "a.png", "C.png", "B.png"};
     QTest::newRow("filters ignore case, others left out")
         << Files{{"x.PNG", 30}, {"y.JpEg", 20},     {"z.BMP", 10},    {"notes.txt", 5},
-                 {"w.GIF", 40}, {".hidden.jpg", 1}, {"photo.tif", 1}, {"v.jpg.bak", 1}}
+                 {"w.GIF", 40}, {".hidden.jpg", 1}, {"v.jpg.bak", 1}, {"u.heic.txt", 1}}
         << QStringList{"z.BMP", "y.JpEg", "x.PNG", "w.GIF"};
+    QTest::newRow("phone and web kinds in any case")
+        << Files{{"a.HEIC", 50}, {"b.heif", 49}, {"c.Avif", 48}, {"d.WEBP", 47},
+                 {"e.tif", 46},  {"f.TIFF", 45}, {"g.HIF", 44},  {"h.jpe", 43}}
+        << QStringList{"h.jpe", "g.HIF", "f.TIFF", "e.tif", "d.WEBP", "c.Avif", "b.heif", "a.HEIC"};
 }
 
 void TestFolderPicPreview::listingOrder()

@@ -55,7 +55,7 @@ double shareInside(const TBPhotoEditViewItem *frame, const QRectF &face)
         for (int i = 0; i < steps; ++i) {
             const QPointF photoPoint(face.left() + face.width() * (i + 0.5) / steps,
                                      face.top() + face.height() * (j + 0.5) / steps);
-            const QPoint at = (frame->framePosOf(photoPoint) / frame->fitFactor).toPoint();
+            const QPoint at = (frame->framePosOf(photoPoint) / frame->templateFactor()).toPoint();
             if (tmpl.rect().contains(at) && qAlpha(tmpl.pixel(at)) < HidingAlpha)
                 ++in;
         }
@@ -165,8 +165,10 @@ private slots:
         QCOMPARE(moved, !p.found.isEmpty());
         QVERIFY(coversWindows(frame));
         // Never zoomed so far that the print turns soft, unless covering needs it.
+        const double gridUnits = frame->templateFactor() / frame->fitFactor;
         const double covering = TBPhotoEditViewItem::coverScale(
-            frame->photoImage.size(), QSizeF(TbFrameWindows::bounds(frame->templateImage).size()));
+            frame->photoImage.size(),
+            QSizeF(TbFrameWindows::bounds(frame->templateImage).size()) * gridUnits);
         QVERIFY(canvas.page()->scale <= TBLeftCtrlPane::sliderToScale(500));
         QVERIFY(frame->printResolution(TBPhotoEditScene::paperWidthInches(0)) >=
                     TbPrintResolutionLabel::SoftBelow - 1e-6 ||
