@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config libgl-dev
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+    # the face finder: dlib's frontal face detector, its model compiled in
+    libdlib-dev
     # photos: HEIC and AVIF (libheif with its HEVC and AV1 decoders), colour profiles
     # (Little CMS), CMYK JPEG read as inks (libjpeg), PNG colour profiles (zlib)
     libheif-dev liblcms2-dev libjpeg62-turbo-dev zlib1g-dev
@@ -29,6 +31,8 @@ packages=(
     liblcms2-utils
     # checks of the AppStream description and the manual page
     appstream man-db
+    # photos with faces for the face tests: the sample pictures these two packages install
+    python3-skimage opencv-doc
     # printing: a real spooler and a print queue that writes PDF files
     cups cups-client printer-driver-cups-pdf
     # metadata fuzzing

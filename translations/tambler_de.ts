@@ -512,6 +512,31 @@
     </message>
 </context>
 <context>
+    <name>TbFaceFinder</name>
+    <message>
+        <source>Faces could not be looked for (%1).</source>
+        <translation>Gesichter konnten nicht gesucht werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSearch</name>
+    <message>
+        <source>Faces could not be looked for: the photo could not be read again.</source>
+        <translation>Gesichter konnten nicht gesucht werden: Das Foto ließ sich nicht erneut lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSwitch</name>
+    <message>
+        <source>Place photos by their faces</source>
+        <translation>Fotos nach den Gesichtern platzieren</translation>
+    </message>
+    <message>
+        <source>A new photo is placed so that the faces in it fill the template&apos;s window.</source>
+        <translation>Ein neues Foto wird so platziert, dass die Gesichter darin das Fenster der Vorlage füllen.</translation>
+    </message>
+</context>
+<context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>

@@ -512,6 +512,31 @@
     </message>
 </context>
 <context>
+    <name>TbFaceFinder</name>
+    <message>
+        <source>Faces could not be looked for (%1).</source>
+        <translation>Non è stato possibile cercare i volti (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSearch</name>
+    <message>
+        <source>Faces could not be looked for: the photo could not be read again.</source>
+        <translation>Non è stato possibile cercare i volti: la foto non è più leggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSwitch</name>
+    <message>
+        <source>Place photos by their faces</source>
+        <translation>Posiziona le foto in base ai volti</translation>
+    </message>
+    <message>
+        <source>A new photo is placed so that the faces in it fill the template&apos;s window.</source>
+        <translation>Una nuova foto viene posizionata in modo che i volti riempiano la finestra del modello.</translation>
+    </message>
+</context>
+<context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>

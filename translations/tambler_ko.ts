@@ -512,6 +512,31 @@
     </message>
 </context>
 <context>
+    <name>TbFaceFinder</name>
+    <message>
+        <source>Faces could not be looked for (%1).</source>
+        <translation>얼굴을 찾을 수 없었습니다 (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSearch</name>
+    <message>
+        <source>Faces could not be looked for: the photo could not be read again.</source>
+        <translation>얼굴을 찾을 수 없었습니다: 사진을 다시 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSwitch</name>
+    <message>
+        <source>Place photos by their faces</source>
+        <translation>얼굴에 맞춰 사진 배치</translation>
+    </message>
+    <message>
+        <source>A new photo is placed so that the faces in it fill the template&apos;s window.</source>
+        <translation>새 사진은 사진 속 얼굴이 템플릿 창을 채우도록 배치됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>

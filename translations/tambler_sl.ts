@@ -512,6 +512,31 @@
     </message>
 </context>
 <context>
+    <name>TbFaceFinder</name>
+    <message>
+        <source>Faces could not be looked for (%1).</source>
+        <translation>Obrazov ni bilo mogoče poiskati (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSearch</name>
+    <message>
+        <source>Faces could not be looked for: the photo could not be read again.</source>
+        <translation>Obrazov ni bilo mogoče poiskati: fotografije ni bilo mogoče znova prebrati.</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSwitch</name>
+    <message>
+        <source>Place photos by their faces</source>
+        <translation>Postavi fotografije po obrazih</translation>
+    </message>
+    <message>
+        <source>A new photo is placed so that the faces in it fill the template&apos;s window.</source>
+        <translation>Nova fotografija se postavi tako, da obrazi na njej zapolnijo okno predloge.</translation>
+    </message>
+</context>
+<context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>

@@ -512,6 +512,31 @@
     </message>
 </context>
 <context>
+    <name>TbFaceFinder</name>
+    <message>
+        <source>Faces could not be looked for (%1).</source>
+        <translation>無法尋找人臉（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSearch</name>
+    <message>
+        <source>Faces could not be looked for: the photo could not be read again.</source>
+        <translation>無法尋找人臉：無法再次讀取相片。</translation>
+    </message>
+</context>
+<context>
+    <name>TbFaceSwitch</name>
+    <message>
+        <source>Place photos by their faces</source>
+        <translation>依人臉放置相片</translation>
+    </message>
+    <message>
+        <source>A new photo is placed so that the faces in it fill the template&apos;s window.</source>
+        <translation>新相片的放置方式會讓其中的人臉填滿範本的窗口。</translation>
+    </message>
+</context>
+<context>
     <name>TbHeadlessExport</name>
     <message>
         <source>Give one of --export-pdf and --export-png, once.</source>

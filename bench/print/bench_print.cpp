@@ -68,20 +68,12 @@ QImage makePhoto()
     return img;
 }
 
-// A template at 200 per inch with two round windows.
-QImage makeTemplate(const QSizeF &inches)
+// The template the program ships for a paper, as a design names it: relative to the program
+// folder, where the command-line export finds it too.
+QString shippedTemplate(int paperSize)
 {
-    QImage img((inches * 200).toSize(), QImage::Format_ARGB32);
-    img.fill(QColor(230, 60, 120));
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::transparent);
-    p.drawEllipse(
-        QRectF(img.width() * 0.1, img.height() * 0.1, img.width() * 0.5, img.height() * 0.4));
-    p.drawEllipse(
-        QRectF(img.width() * 0.4, img.height() * 0.5, img.width() * 0.5, img.height() * 0.4));
-    return img;
+    return QStringLiteral("./Resources/template/images/%1/ball/balloons.png")
+        .arg(paperSize == 0 ? 18 : 28);
 }
 
 void fill(RdTambleDoc &doc, int paperSize, const QString &frame)
@@ -137,8 +129,20 @@ int runPaper(const QString &folder, int code, bool quick, int dpi)
     const bool spooler = QPrinterInfo::availablePrinterNames().contains(Queue);
     const char *name = code == 0 ? "A4" : "A3+";
     const PaperSetup setup = TbPrintPage::buildPaperSetup(code);
-    const QString frame = dir.filePath(QStringLiteral("frame%1.png").arg(code));
-    makeTemplate(QSizeF(setup.width, setup.height)).save(frame);
+    // The program folder is where designs find their templates, in the window and on the
+    // command line alike.
+    const QString programDir = QStringLiteral(TAMBLE_PROGRAM_DIR);
+    QDir::setCurrent(programDir);
+    TbPaths::setTemplateDir(QDir(programDir).filePath(QStringLiteral("Resources/template/images")));
+    const QString frame = shippedTemplate(code);
+    const QImage shipped(frame);
+    if (shipped.isNull()) {
+        std::fprintf(stderr, "%s: no template at %s\n", name,
+                     qPrintable(QDir(programDir).filePath(frame)));
+        return 1;
+    }
+    std::printf("template %-3s: %s, %d x %d (%.0f per inch)\n", name, qPrintable(frame),
+                shipped.width(), shipped.height(), shipped.width() / setup.width);
 
     const double baseline = statusMiB("VmRSS");
     RdTambleDoc doc;
@@ -208,6 +212,14 @@ int runPaper(const QString &folder, int code, bool quick, int dpi)
         &ok);
     std::printf("cli %-3s: tamble --export-png (300 ppi) %.0f ms%s\n", name, pngMs,
                 ok ? "" : " FAILED");
+    // The figures mean something only when the page carries its template: the frame covers
+    // the page near its corners (inside the A4 layout's shift), which is paper white without.
+    const QImage cliPage(dir.filePath(QStringLiteral("cli.png")));
+    const bool framed =
+        !cliPage.isNull() &&
+        cliPage.pixelColor(cliPage.width() / 30, cliPage.height() / 30) != QColor(Qt::white);
+    std::printf("cli %-3s: the exported page %s its template\n", name,
+                framed ? "carries" : "LACKS");
 
     const QString magick = imageMagick();
     if (magick.isEmpty()) {
@@ -229,7 +241,7 @@ int runPaper(const QString &folder, int code, bool quick, int dpi)
                                QStringLiteral("center"),
                                QStringLiteral("-composite"),
                                QStringLiteral("("),
-                               frame,
+                               QDir(programDir).filePath(frame),
                                QStringLiteral("-resize"),
                                geometry + QLatin1Char('!'),
                                QStringLiteral(")"),

@@ -19,6 +19,7 @@
 #include "TbDesignHistory.h"
 #include "TbDesignRecovery.h"
 #include "TbDesignState.h"
+#include "TbFacePlacement.h"
 #include "TBLeftCtrlPane.h"
 #include "TbMessages.h"
 #include "TbPaths.h"
@@ -145,6 +146,8 @@ Tamble::Tamble(QWidget *parent, Qt::WindowFlags flags)
     if (appCfg.isMainwndMaximized())
         OnMaxmize();
 
+    setUpFacePlacement();
+
     connect(history, &TbDesignHistory::changed, this, &Tamble::showHistory);
     showHistory();
     showTitle();
@@ -257,6 +260,8 @@ void Tamble::usePhoto(const QString &path)
     leaveBrowsing();
     showPhotoScale();
     noteEdit(before);
+    // Moves it, within the step just noted, once its faces are found.
+    facePlacement->photoPlaced();
 }
 
 void Tamble::tellPhotoRefused(int outcome, const QString &path, const QSize &pixels)

@@ -22,6 +22,8 @@ class TbCommands;
 class TbDesignHistory;
 class TbDesignRecovery;
 class TbDesignState;
+class TbFacePlacement;
+class TbFaceSwitch;
 class TopInfoLabel;
 
 // The program's one window: frameless, with its own title bar and edges, panes placed by
@@ -136,6 +138,9 @@ public:
     TbDesignHistory *history = nullptr;
     // The copy of a changed design that survives a crash.
     TbDesignRecovery *recovery = nullptr;
+    // A new photo moved to its faces, and the switch of it (TambleFaces.cpp).
+    TbFacePlacement *facePlacement = nullptr;
+    TbFaceSwitch *faceSwitch = nullptr;
 
 public slots:
     void OnClose();
@@ -169,6 +174,7 @@ protected:
 
 private:
     void setupUi();
+    void setUpFacePlacement();
     void retranslateUi();
     void showProject();
     void showPhotoScale();

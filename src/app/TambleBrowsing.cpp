@@ -9,6 +9,7 @@
 #include "TbDesignHistory.h"
 #include "TbDesignState.h"
 #include "TbDialogFolders.h"
+#include "TbFacePlacement.h"
 #include "TBLeftCtrlPane.h"
 #include "TbPhotoEditView.h"
 
@@ -101,4 +102,5 @@ void Tamble::choosePhotoFolder()
     startBrowsing();
     centPane->showPhotos(folder);
     appCfg.setLastPictureViewFolder(folder);
+    facePlacement->prepare();
 }

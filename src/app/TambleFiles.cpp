@@ -6,6 +6,7 @@
 #include "RdTambleDoc.h"
 #include "TbCentPane.h"
 #include "TbDesignHistory.h"
+#include "TbDesignPictures.h"
 #include "TbDesignRecovery.h"
 #include "TbDialogFolders.h"
 #include "TBLeftCtrlPane.h"
@@ -90,6 +91,10 @@ void Tamble::showProject()
     centPane->showDesign(true);
     showPhotoScale();
     history->reset();
+    // A template or photo that cannot be shown is named at once; the paper marks it too.
+    const TbDesignPictures pictures(doc);
+    if (!pictures.isWhole())
+        showNote(pictures.sentences().join(QLatin1Char(' ')));
 }
 
 void Tamble::startWith(const QString &project)

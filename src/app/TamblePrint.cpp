@@ -3,6 +3,7 @@
 #include "Tamble.h"
 
 #include "TbExportUi.h"
+#include "TbJobWatch.h"
 #include "TbPrintJob.h"
 
 #include <QFileInfo>
@@ -12,8 +13,20 @@ void Tamble::OnPrint()
 {
     TbPrintJob job(this, this);
     job.setDocumentName(exportBaseName());
-    if (job.run() == TbPrintJob::Failed)
+    const TbPrintJob::Result result = job.run();
+    if (result == TbPrintJob::Failed)
         QMessageBox::warning(this, tr("Print"), job.errorString());
+    if (result != TbPrintJob::Printed)
+        return;
+    // The paper the page went on, when the printer lacked the page's own.
+    if (!job.note().isEmpty())
+        QMessageBox::information(this, tr("Print"), job.note());
+    // The print system may still hold the job or stop it: the user hears of it.
+    if (job.spoolerJob().id > 0) {
+        auto *watch = new TbJobWatch(job.printerName(), job.title(), job.spoolerJob().id, this);
+        connect(watch, &TbJobWatch::problem, this,
+                [this](const QString &text) { QMessageBox::warning(this, tr("Print"), text); });
+    }
 }
 
 QString Tamble::exportBaseName() const

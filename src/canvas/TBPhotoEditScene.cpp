@@ -9,6 +9,7 @@
 #include "TBLeftCtrlPane.h"
 #include "TbPaperShape.h"
 #include "TBPhotoEditViewItem.h"
+#include "TbPrintResolutionLabel.h"
 #include "TbUnitCast.h"
 #include "TbWheelBurst.h"
 #include "TextViewItem.h"
@@ -17,6 +18,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsRectItem>
 #include <QPen>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -33,6 +35,8 @@ constexpr int SliderEnd = 500;
 using TbPaperShape::UnitPaperHeight;
 constexpr double PaperShadowOffset = 3.5;
 constexpr double PaperShadowBlur = 10.0;
+// A zoomed photo is made smooth once the zoom has rested this long.
+constexpr int SettleMs = 250;
 constexpr qreal FrameZ = 1;
 constexpr qreal LoadedTextZ = 2;
 constexpr qreal AddedTextZ = 3;
@@ -48,6 +52,13 @@ TBPhotoEditScene::TBPhotoEditScene(const QRectF &rect, TbDesignHost *mainWindow,
                 this->mainWindow->photoWheelBurst(started);
         },
         this);
+    settle = new QTimer(this);
+    settle->setSingleShot(true);
+    settle->setInterval(SettleMs);
+    connect(settle, &QTimer::timeout, this, [this] {
+        if (TBPhotoEditViewItem *frame = frameItem())
+            frame->setQuick(false);
+    });
     qCDebug(tbDiagnostics) << "scene rect is" << rect;
     setSceneRect(rect);
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -184,6 +195,7 @@ void TBPhotoEditScene::layoutPaper(bool rebuild)
     RdPageItm *page = paper->pageItems.first();
     if (page && page->viewItem) {
         page->viewItem->setPos(x, y);
+        page->viewItem->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         page->viewItem->setGeometry(paperRect);
     }
 
@@ -216,6 +228,8 @@ void TBPhotoEditScene::fillScene(TamblePaper *paper)
         auto *frame = new TBPhotoEditViewItem(nullptr);
         frame->model = page;
         page->viewItem = frame;
+        if (const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr)
+            frame->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         frame->buildFromModel();
         addItem(frame);
         frame->setZValue(FrameZ);
@@ -252,8 +266,18 @@ void TBPhotoEditScene::resizeScene(const QRectF &rect)
     layoutPaper(false);
 }
 
+void TBPhotoEditScene::followPaper()
+{
+    // The paper size may have been chosen while thumbnails hid the canvas: the frame takes
+    // the paper's shape before the photo is placed on it.
+    const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    if (doc && paperRect != fitPaper(sceneRect(), doc->paperSize))
+        layoutPaper(false);
+}
+
 void TBPhotoEditScene::setTemplate(const QString &path)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -270,6 +294,7 @@ void TBPhotoEditScene::setTemplate(const QString &path)
 
 void TBPhotoEditScene::setPhoto(const QString &path)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -291,6 +316,7 @@ void TBPhotoEditScene::setPhoto(const QString &path)
 
 void TBPhotoEditScene::rotatePhoto(int degrees)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame)
         return;
@@ -316,6 +342,7 @@ void TBPhotoEditScene::rotatePhoto(int degrees)
 
 void TBPhotoEditScene::scalePhoto(double scale)
 {
+    followPaper();
     TBPhotoEditViewItem *frame = frameItem();
     if (!frame || !frame->model)
         return;
@@ -341,6 +368,24 @@ void TBPhotoEditScene::wheelZoomPhoto(int delta, const QPointF &at)
     wheelBurst->step();
     if (zoomPhoto(frame, x, at))
         reportPhotoZoom();
+}
+
+bool TBPhotoEditScene::placePhotoByFaces(const QList<QRectF> &faces)
+{
+    TBPhotoEditViewItem *frame = frameItem();
+    if (!frame || !frame->model)
+        return false;
+    // No further than the zoom slider reaches, nor so far that the print turns soft.
+    double top = TBLeftCtrlPane::sliderToScale(SliderEnd);
+    const RdTambleDoc *doc = mainWindow ? mainWindow->document() : nullptr;
+    const double inches = doc ? paperWidthInches(doc->paperSize) : 0.0;
+    if (inches > 0.0)
+        top = std::min(top, frame->gridWidth / (TbPrintResolutionLabel::SoftBelow * inches));
+    if (!frame->placeByFaces(faces, top))
+        return false;
+    update();
+    reportPhotoZoom();
+    return true;
 }
 
 bool TBPhotoEditScene::zoomRefused(const TBPhotoEditViewItem *frame, double x) const
@@ -377,6 +422,10 @@ bool TBPhotoEditScene::zoomPhoto(TBPhotoEditViewItem *frame, double x, const QPo
     const QPointF p = frame->photoPointAt(anchor);
     frame->model->scale = x;
     frame->putPhotoPointAt(p, anchor);
+    // Zoom steps come in quick succession from the slider and the wheel: each is shown the
+    // fast way, and the photo is made smooth once they have settled.
+    frame->setQuick(true);
+    settle->start();
     frame->refreshPhoto();
     frame->update();
     update();

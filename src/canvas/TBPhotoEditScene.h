@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QList>
 #include <QRectF>
 
 class QGraphicsRectItem;
+class QTimer;
 class RdTextItm;
 class TamblePaper;
 class TbDesignHost;
@@ -37,6 +39,11 @@ public:
     // The mouse wheel over the photo (delta in eighths of a degree, as the toolkit gives
     // it): zooms about the point `at` of the frame, which stays under the pointer.
     void wheelZoomPhoto(int delta, const QPointF &at);
+    // Moves the photo to where the faces found in it (in pixels of the photo as shown) lie
+    // inside the template's largest window, zoomed no further than the slider reaches nor
+    // below the resolution at which prints look soft (unless covering the windows needs
+    // it); false when it did not move.
+    bool placePhotoByFaces(const QList<QRectF> &faces);
 
     // Caption operations; all but the first two act on the current caption.
     void addText();
@@ -63,11 +70,15 @@ public:
     QRectF paperRect;
     QGraphicsRectItem *paperBackground = nullptr;
     TbWheelBurst *wheelBurst = nullptr;
+    // Makes the photo smooth again once zoom steps have rested (see
+    // TBPhotoEditViewItem::setQuick).
+    QTimer *settle = nullptr;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void followPaper();
     TamblePaper *currentPaper() const;
     TBPhotoEditViewItem *frameItem() const;
     RdTextItm *currentTextModel() const;

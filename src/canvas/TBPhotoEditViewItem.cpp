@@ -4,9 +4,13 @@
 #include "TbDesignHost.h"
 #include "TbFrameWindows.h"
 #include "TbImageCache.h"
+#include "TbPaperShape.h"
 #include "TBPhotoEditScene.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -27,6 +31,12 @@ constexpr double CentreTolerance = 0.0001;
 // A first placement covers the windows and this much more, so that rounding the photo's
 // size and place to whole pixels (on screen or on paper) never leaves a window's edge bare.
 constexpr double CoverMargin = 1.01;
+// The mark of pictures that cannot be shown: its distance from the paper's corner, its
+// padding and its colours.
+constexpr double MarkInset = 8.0;
+constexpr double MarkPadding = 5.0;
+const QColor MarkFill(255, 243, 205, 240);
+const QColor MarkLine(190, 40, 30);
 
 // Pointer travel not yet applied to the photo. One pair for the whole program: a drag
 // that ends between two steps leaves its remainder to the next drag.
@@ -69,12 +79,32 @@ QSizeF TBPhotoEditViewItem::displayedSize() const
     return QSizeF(std::trunc(photoImage.width() * f), std::trunc(photoImage.height() * f));
 }
 
+void TBPhotoEditViewItem::updateFit()
+{
+    // The zoom is measured against the paper, not against the template's pixels: the photo
+    // keeps its share of the paper when a template comes, goes or is drawn more finely.
+    fitFactor = frameWidth > 0.0 && gridWidth > 0.0 ? frameWidth / gridWidth : 1.0;
+}
+
+void TBPhotoEditViewItem::setGridWidth(double units)
+{
+    gridWidth = units > 0.0 && std::isfinite(units) ? units : TbPaperShape::gridWidth(0);
+    updateFit();
+}
+
+double TBPhotoEditViewItem::templateFactor() const
+{
+    if (templateImage.isNull() || !(frameWidth > 0.0) || !(frameHeight > 0.0))
+        return 0.0;
+    return std::min(frameWidth / templateImage.width(), frameHeight / templateImage.height());
+}
+
 void TBPhotoEditViewItem::setGeometry(const QRectF &r)
 {
     prepareGeometryChange();
-    fitFactor = templateImage.isNull() ? 1.0 : r.width() / templateImage.width();
     frameWidth = r.width();
     frameHeight = r.height();
+    updateFit();
     offsetsFromModel();
     // A photo that was never placed (a project saved before its frame had a size, or a
     // print of such a project) is centred as soon as the frame has one.
@@ -86,8 +116,12 @@ void TBPhotoEditViewItem::buildFromModel()
 {
     if (!model)
         return;
+    // A photo shown before (undo reuses the item) must not be centred and stored into the
+    // model's offsets while the template is taken in.
+    photoImage = QImage();
+    shownKey = ShownKey();
     loadArgbImage(model->framePath, templateImage);
-    fitFactor = templateImage.isNull() ? 1.0 : frameWidth / templateImage.width();
+    updateFit();
     rebuildImage(true);
     update();
 
@@ -118,7 +152,7 @@ void TBPhotoEditViewItem::buildFromModel()
 void TBPhotoEditViewItem::loadTemplate(const QString &path)
 {
     loadArgbImage(path, templateImage);
-    fitFactor = templateImage.isNull() ? 1.0 : frameWidth / templateImage.width();
+    updateFit();
     rebuildImage(true);
     update();
 }
@@ -234,17 +268,52 @@ void TBPhotoEditViewItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(photoOffset, QSizeF(shown)));
     }
+    if (!printMode)
+        paintLackMark(painter);
+}
+
+QString TBPhotoEditViewItem::lackMark() const
+{
+    QStringList names;
+    if (model && !model->framePath.isEmpty() && templateImage.isNull())
+        names << QFileInfo(model->framePath).fileName();
+    if (model && !model->imagePath.isEmpty() && photoImage.isNull())
+        names << QFileInfo(model->imagePath).fileName();
+    if (names.isEmpty())
+        return QString();
+    return QCoreApplication::translate("TBPhotoEditViewItem", "Not shown: %1")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+void TBPhotoEditViewItem::paintLackMark(QPainter *painter) const
+{
+    // A design opened with its template or photo lacking says so on the paper, until the
+    // picture is there again; the page never carries the mark.
+    const QString text = lackMark();
+    if (text.isEmpty() || !(frameWidth > 2 * MarkInset))
+        return;
+    painter->save();
+    const QFontMetricsF metrics(painter->font());
+    const double room = frameWidth - 2 * MarkInset - 2 * MarkPadding;
+    const QString shown = metrics.elidedText(text, Qt::ElideMiddle, room);
+    const QRectF box(MarkInset, MarkInset, metrics.horizontalAdvance(shown) + 2 * MarkPadding,
+                     metrics.height() + 2 * MarkPadding);
+    painter->setPen(QPen(MarkLine, 1.5));
+    painter->setBrush(MarkFill);
+    painter->drawRoundedRect(box, 4, 4);
+    painter->drawText(box, Qt::AlignCenter, shown);
+    painter->restore();
 }
 
 QRectF TBPhotoEditViewItem::windowsRect() const
 {
     const QRectF frame(0, 0, std::max(0.0, frameWidth), std::max(0.0, frameHeight));
     const QRect box = TbFrameWindows::bounds(templateImage);
-    if (box.isEmpty())
+    const double t = templateFactor();
+    if (box.isEmpty() || !(t > 0.0))
         return frame;
     // Pixel edges, so that the box of a window of one pixel has that pixel's size.
-    return QRectF(box.x() * fitFactor, box.y() * fitFactor, box.width() * fitFactor,
-                  box.height() * fitFactor);
+    return QRectF(box.x() * t, box.y() * t, box.width() * t, box.height() * t);
 }
 
 QPointF TBPhotoEditViewItem::windowsCentre() const
@@ -296,9 +365,14 @@ void TBPhotoEditViewItem::fitToWindows()
         return;
     model->rotate = 0;
     const QRect box = TbFrameWindows::bounds(templateImage);
-    if (!box.isEmpty()) {
-        // In template pixels, whatever the frame's size on screen.
-        model->scale = coverScale(photoImage.size(), QSizeF(box.size()));
+    // Grid units per template pixel: from the frame once it has a size, else as wide as
+    // the paper.
+    const double t = templateFactor() > 0.0 && fitFactor > 0.0
+                         ? templateFactor() / fitFactor
+                         : (templateImage.isNull() ? 0.0 : gridWidth / templateImage.width());
+    if (!box.isEmpty() && t > 0.0) {
+        // In grid units, whatever the frame's size on screen.
+        model->scale = coverScale(photoImage.size(), QSizeF(box.size()) * t);
     } else if (frameWidth > 0.0 && frameHeight > 0.0 && fitFactor > 0.0) {
         model->scale = coverScale(photoImage.size(), QSizeF(frameWidth, frameHeight) / fitFactor);
     } else {
@@ -316,17 +390,49 @@ void TBPhotoEditViewItem::fitToWindows()
     update();
 }
 
+QSize TBPhotoEditViewItem::turnedPhotoSize() const
+{
+    const int turn = modelRotate();
+    if (photoImage.isNull() || turn % 90 != 0)
+        return {};
+    return turn % 180 == 0 ? photoImage.size() : photoImage.size().transposed();
+}
+
+bool TBPhotoEditViewItem::placeByFaces(const QList<QRectF> &faces, double maxScale)
+{
+    const QSize turned = turnedPhotoSize();
+    const double frameUnits = templateFactor();
+    if (!model || turned.isEmpty() || faces.isEmpty() || !(frameUnits > 0.0) || !(fitFactor > 0.0))
+        return false;
+    const QRect cover = TbFrameWindows::bounds(templateImage);
+    const TbFaceFraming::Window window = TbFrameWindows::largest(templateImage);
+    if (cover.isEmpty() || window.mask.isNull())
+        return false;
+    // The framing works in template pixels; the zoom is kept in grid units per photo pixel.
+    const double gridUnits = frameUnits / fitFactor;
+    const TbFaceFraming::Placement placed =
+        TbFaceFraming::place(QSizeF(turned), faces, window, QRectF(cover),
+                             coverScale(turned, QSizeF(cover.size())), maxScale / gridUnits);
+    if (!placed.isValid())
+        return false;
+    model->scale = placed.scale * gridUnits;
+    // The photo turns about its middle, so the middle of the photo as loaded is the middle
+    // of the photo as shown.
+    const QPointF middle = QPointF(turned.width(), turned.height()) * 0.5 * placed.scale;
+    putPhotoPointAt(QPointF(photoImage.width(), photoImage.height()) * 0.5,
+                    (placed.offset + middle) * frameUnits);
+    rebuildImage(false);
+    update();
+    return true;
+}
+
 double TBPhotoEditViewItem::printResolution(double paperWidthInches) const
 {
     const double s = modelScale();
     if (photoImage.isNull() || !(paperWidthInches > 0.0) || !(s > 0.0) || !std::isfinite(s))
         return 0.0;
-    // At zoom s one photo pixel spans s template pixels, and the template spans the paper.
-    // Without a template the photo is measured against the frame.
-    const double across = templateImage.isNull() ? frameWidth / fitFactor : templateImage.width();
-    if (!(across > 0.0))
-        return 0.0;
-    return across / (s * paperWidthInches);
+    // At zoom s one photo pixel spans s grid units, and the grid spans the paper.
+    return gridWidth / (s * paperWidthInches);
 }
 
 void TBPhotoEditViewItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {}
@@ -352,6 +458,7 @@ void TBPhotoEditViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         editScene->selectItems(this, nullptr);
     setCursor(Qt::ClosedHandCursor);
     dragging = true;
+    setQuick(true);
     dragStart = photoOffset;
     update();
 }
@@ -381,6 +488,7 @@ void TBPhotoEditViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         return;
     setCursor(Qt::OpenHandCursor);
     dragging = false;
+    setQuick(false);
     update();
     // One report per drag that moved the photo, for the main window's record of changes.
     auto *editScene = qobject_cast<TBPhotoEditScene *>(scene());

@@ -2,6 +2,7 @@
 
 #include <QGraphicsItem>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QPointF>
 #include <QRect>
@@ -21,6 +22,9 @@ public:
     ~TBPhotoEditViewItem() override;
 
     void setGeometry(const QRectF &r);
+    // The paper's width in grid units (see TbPaperShape::gridWidth), against which the
+    // photo's zoom and place are measured; the scenes set it from the design's paper.
+    void setGridWidth(double units);
     void buildFromModel();
     void loadTemplate(const QString &path);
     void loadPhoto(const QString &path);
@@ -36,16 +40,25 @@ public:
     // Printing: compose with `pixelsPerUnit` image pixels per scene unit (positions stay
     // in scene units), keep no intermediate pictures, and hold an opaque result as RGB32.
     void setPrintResolution(double pixelsPerUnit);
+    // While the user drags or zooms the photo on the canvas, what it needs anew is scaled the
+    // fast way (nearest pixel, TbPhotoSampler); when the gesture has settled, the picture is
+    // made smooth again. Printing is always smooth.
+    void setQuick(bool on);
+    bool isQuick() const { return quick; }
     // Size of the displayed, turned photo in scene units (empty without a photo).
     QSize shownSize() const;
-    // The composite made from scratch, rescaling the whole photo and the template as if
-    // nothing had been kept from the last change. Used to check and measure the kept one.
+    // The composite made from scratch, rescaling the whole photo and the template (the same
+    // way, fast or smooth, as the kept one) as if nothing had been kept from the last
+    // change. Used to check and measure the kept one.
     QImage referenceComposite() const;
 
     // The template's windows (see TbFrameWindows) in frame units; the whole frame when
     // there is no template or it has no window.
     QRectF windowsRect() const;
     QPointF windowsCentre() const;
+    // Frame units per template pixel: the template is drawn over the frame keeping its
+    // shape, from the top-left corner. 0 without a template or frame size.
+    double templateFactor() const;
     // The photo pixel (in photoImage's coordinates) under a point of the frame, and moving
     // the photo so that a photo pixel lies under a point of the frame; both follow the
     // turn. Zooming and turning keep the pixel under the windows' centre where it is.
@@ -59,6 +72,18 @@ public:
     // A new photo's first place: unturned, at the zoom that just covers the windows (or
     // the frame, without a template), centred on them.
     void fitToWindows();
+    // Moves the photo to where the faces found in it lie inside the template's largest
+    // window, as large as the window holds them (up to `maxScale`, a zoom as the model keeps it)
+    // and still covering every window (see TbFaceFraming). `faces` are in pixels of the photo as
+    // shown, turned. False, and nothing moves, without a photo turned by quarters, a template
+    // window, a frame size or a face worth framing.
+    bool placeByFaces(const QList<QRectF> &faces, double maxScale);
+    // The photo's size as shown, turned by quarters, in its own pixels; empty without a
+    // photo or for another turn.
+    QSize turnedPhotoSize() const;
+    // What the paper shows where the design names a template or photo that could not be
+    // loaded: "Not shown:" and the files' names; empty when nothing lacks.
+    QString lackMark() const;
     // Photo pixels per inch on a paper this many inches wide, at the current zoom; 0
     // without a photo.
     double printResolution(double paperWidthInches) const;
@@ -79,7 +104,9 @@ public:
     // Where the photo lay when the current drag began.
     QPointF dragStart;
     QPointF photoOffset;
+    // Frame units per grid unit: the frame's width over the paper's width in grid units.
     double fitFactor = 1.0;
+    double gridWidth = 1654.0;
     QPointer<RdPageItm> model;
 
 protected:
@@ -97,12 +124,16 @@ private:
         qint64 photo = 0;
         QSize displayed;
         double angle = 0.0;
+        bool smooth = true;
         bool operator==(const ShownKey &o) const
         {
-            return photo == o.photo && displayed == o.displayed && angle == o.angle;
+            return photo == o.photo && displayed == o.displayed && angle == o.angle &&
+                   smooth == o.smooth;
         }
     };
 
+    void updateFit();
+    void paintLackMark(QPainter *painter) const;
     double modelScale() const;
     int modelRotate() const;
     QSize displayedPixels(double pixelsPerUnit) const;
@@ -112,11 +143,13 @@ private:
     void ensureTemplate(const QSize &size);
     void compose();
     void composeInStrips(QPainter &p, const QSize &size);
-    QImage turnedWhole(const QSize &displayed) const;
+    QImage turnedWhole(const QSize &displayed, bool smooth) const;
+    QImage sampled(const QSize &displayed, int quarterTurns, const QRect &part, bool smooth) const;
     void invalidate();
 
     double renderScale = 1.0;
     bool printMode = false;
+    bool quick = false;
     ShownKey shownKey;
     QRect shownRect;
     QImage scaledTemplate;

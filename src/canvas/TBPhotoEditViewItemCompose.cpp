@@ -1,11 +1,13 @@
 // The picture the frame item paints: the template scaled to the frame with the part of the
-// turned, zoomed photo that the frame shows behind it. On screen, what a drag or zoom
-// needs is kept between changes; for printing, the page-sized picture is composed in bands
-// of rows and nothing is kept.
+// turned, zoomed photo that the frame shows behind it, both scaled smoothly (TbResampler),
+// on the screen as on the page. On screen, what a drag or zoom needs is kept between
+// changes; for printing, the page-sized picture is composed in bands of rows and nothing
+// is kept.
 
 #include "TBPhotoEditViewItem.h"
 
 #include "TbPhotoSampler.h"
+#include "TbResampler.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -59,7 +61,7 @@ QSize turnedBox(const QSize &size, int degrees)
 {
     const int q = quarterTurns(degrees);
     if (q >= 0)
-        return TbPhotoSampler::turnedSize(size, q);
+        return (q & 1) ? size.transposed() : size;
     QTransform turn;
     turn.rotate(degrees);
     return turn.mapRect(QRectF(QPointF(0, 0), QSizeF(size))).toAlignedRect().size();
@@ -95,6 +97,25 @@ void TBPhotoEditViewItem::setPrintResolution(double pixelsPerUnit)
     invalidate();
 }
 
+void TBPhotoEditViewItem::setQuick(bool on)
+{
+    if (quick == on || printMode)
+        return;
+    quick = on;
+    // A photo made the fast way is made smooth now; one that is smooth already stays.
+    if (!quick && !shownKey.smooth && !shownPhoto.isNull()) {
+        compose();
+        update();
+    }
+}
+
+QImage TBPhotoEditViewItem::sampled(const QSize &displayed, int q, const QRect &part,
+                                    bool smooth) const
+{
+    return smooth ? TbResampler::sample(photoImage, displayed, q, part)
+                  : TbPhotoSampler::sample(photoImage, displayed, q, part);
+}
+
 void TBPhotoEditViewItem::invalidate()
 {
     shownPhoto = QImage();
@@ -115,7 +136,9 @@ void TBPhotoEditViewItem::ensureTemplate(const QSize &size)
         !scaledTemplate.isNull())
         return;
     scaledTemplate = QImage();
-    scaledTemplate = templateImage.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QSize scaled =
+        templateImage.size().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    scaledTemplate = TbResampler::sample(templateImage, scaled, 0, QRect(QPoint(0, 0), scaled));
     scaledTemplateKey = templateImage.cacheKey();
     scaledTemplateFor = size;
 }
@@ -124,22 +147,26 @@ bool TBPhotoEditViewItem::ensureShown(const QRect &needed, const QSize &frame)
 {
     const int degrees = modelRotate();
     const QSize displayed = displayedPixels(renderScale);
-    const ShownKey key{photoImage.cacheKey(), displayed, pictureAngle(degrees)};
+    const bool smooth = !quick || printMode;
+    // A smooth picture serves a quick need as well.
+    const ShownKey key{photoImage.cacheKey(), displayed, pictureAngle(degrees),
+                       smooth || shownKey.smooth};
     if (key == shownKey && !shownPhoto.isNull() && shownRect.contains(needed))
         return true;
 
     shownPhoto = QImage();
     shownRect = QRect();
     shownKey = key;
+    shownKey.smooth = smooth;
     const int q = quarterTurns(degrees);
     if (q < 0) {
         // Odd angles only come from hand-edited projects: the whole picture is turned.
-        shownPhoto = turnedWhole(displayed);
+        shownPhoto = turnedWhole(displayed, smooth);
         shownRect = QRect(QPoint(0, 0), shownPhoto.size());
         return !shownPhoto.isNull();
     }
 
-    const QRect whole(QPoint(0, 0), TbPhotoSampler::turnedSize(displayed, q));
+    const QRect whole(QPoint(0, 0), (q & 1) ? displayed.transposed() : displayed);
     // Keep what the frame shows plus half a frame around it, so that a drag rarely needs
     // a new part; keep the whole photo when that costs little more and fits the budget.
     const QRect kept = needed
@@ -152,21 +179,26 @@ bool TBPhotoEditViewItem::ensureShown(const QRect &needed, const QSize &frame)
                                            4 * 4 * qint64(frame.width()) * frame.height());
     const bool keepWhole = 4 * wholePixels <= budget && wholePixels <= 2 * keptPixels;
     const QRect part = keepWhole ? whole : kept;
-    shownPhoto = TbPhotoSampler::sample(photoImage, displayed, q, part);
+    shownPhoto = sampled(displayed, q, part, smooth);
     if (shownPhoto.isNull())
         return false;
     shownRect = part;
     return true;
 }
 
-QImage TBPhotoEditViewItem::turnedWhole(const QSize &displayed) const
+QImage TBPhotoEditViewItem::turnedWhole(const QSize &displayed, bool smooth) const
 {
-    QImage scaled = photoImage.scaled(displayed, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const int q = quarterTurns(modelRotate());
+    if (q >= 0) {
+        const QSize turned = (q & 1) ? displayed.transposed() : displayed;
+        return sampled(displayed, q, QRect(QPoint(0, 0), turned), smooth);
+    }
+    QImage scaled = sampled(displayed, 0, QRect(QPoint(0, 0), displayed), smooth);
     if (scaled.isNull())
         scaled = photoImage;
     QTransform turn;
     turn.rotate(pictureAngle(modelRotate()));
-    return scaled.transformed(turn, Qt::FastTransformation);
+    return scaled.transformed(turn, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
 
 void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size)
@@ -178,7 +210,7 @@ void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size)
             templateImage.size().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         for (int y = 0; y < scaled.height(); y += StripRows) {
             const QRect part(0, y, scaled.width(), std::min(StripRows, scaled.height() - y));
-            p.drawImage(part.topLeft(), TbPhotoSampler::sample(templateImage, scaled, 0, part));
+            p.drawImage(part.topLeft(), TbResampler::sample(templateImage, scaled, 0, part));
         }
     }
     if (photoImage.isNull())
@@ -193,13 +225,13 @@ void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size)
     const QSize displayed = displayedPixels(renderScale);
     const int q = quarterTurns(modelRotate());
     if (q < 0) {
-        p.drawImage(at, turnedWhole(displayed));
+        p.drawImage(at, turnedWhole(displayed, true));
         return;
     }
     for (int y = needed.top(); y <= needed.bottom(); y += StripRows) {
         const QRect part(needed.left(), y, needed.width(),
                          std::min(StripRows, needed.bottom() + 1 - y));
-        p.drawImage(at + part.topLeft(), TbPhotoSampler::sample(photoImage, displayed, q, part));
+        p.drawImage(at + part.topLeft(), TbResampler::sample(photoImage, displayed, q, part));
     }
 }
 
@@ -275,7 +307,9 @@ QImage TBPhotoEditViewItem::referenceComposite() const
         return QImage();
     const QSize size{int(w), int(h)};
 
-    const QImage shown = photoImage.isNull() ? QImage() : turnedWhole(displayedPixels(renderScale));
+    const bool smooth = shownPhoto.isNull() ? !quick || printMode : shownKey.smooth;
+    const QImage shown =
+        photoImage.isNull() ? QImage() : turnedWhole(displayedPixels(renderScale), smooth);
 
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&out);
@@ -284,9 +318,12 @@ QImage TBPhotoEditViewItem::referenceComposite() const
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(out.rect(), Qt::transparent);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!templateImage.isNull())
+    if (!templateImage.isNull()) {
+        const QSize scaled =
+            templateImage.size().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         p.drawImage(QPointF(0, 0),
-                    templateImage.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+                    TbResampler::sample(templateImage, scaled, 0, QRect(QPoint(0, 0), scaled)));
+    }
     p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     if (!shown.isNull())
         p.drawImage(photoOffset * renderScale, shown);

@@ -46,6 +46,11 @@ bool TBPhotoPrintScene::isPrintScene() const
     return true;
 }
 
+void TBPhotoPrintScene::setTarget(const QRectF &deviceRect)
+{
+    target = deviceRect;
+}
+
 void TBPhotoPrintScene::setImageResolution(double value)
 {
     pixelsPerUnit = value > 0.0 && std::isfinite(value) ? value : 1.0;
@@ -87,20 +92,23 @@ void TBPhotoPrintScene::setPrintOffset(double fx, double fy)
 
 void TBPhotoPrintScene::printPaper(QPrinter *, QPainter *painter, const PaperSetup &)
 {
+    QRectF into = target;
     if (painter && painter->isActive()) {
-        // The scene is rendered into the whole device keeping its aspect ratio: that gives
-        // the device units per page unit.
+        // The scene is rendered into the target, or the whole device, keeping its aspect
+        // ratio: that gives the device units per page unit.
         const QPaintDevice *device = painter->device();
+        if (into.isEmpty() && device)
+            into = QRectF(0, 0, device->width(), device->height());
         const QRectF page = sceneRect();
         double toDevice = 1.0;
-        if (device && page.width() > 0 && page.height() > 0)
-            toDevice = std::min(device->width() / page.width(), device->height() / page.height());
+        if (page.width() > 0 && page.height() > 0 && !into.isEmpty())
+            toDevice = std::min(into.width() / page.width(), into.height() / page.height());
         toDevice *= transformScale(painter->deviceTransform());
         setImageResolution(toDevice * imagePixelsPerDeviceUnit(painter));
     }
     composePaper();
     if (painter && painter->isActive())
-        render(painter, QRectF(), sceneRect(), Qt::KeepAspectRatio);
+        render(painter, into, sceneRect(), Qt::KeepAspectRatio);
     delete painter;
 }
 
@@ -120,6 +128,7 @@ void TBPhotoPrintScene::composePaper()
     if (!paper->pageItems.isEmpty() && paper->pageItems.first()) {
         auto *frame = new TBPhotoEditViewItem(nullptr);
         frame->setPrintResolution(pixelsPerUnit);
+        frame->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         frame->model = paper->pageItems.first();
         frame->buildFromModel();
         addItem(frame);

@@ -32,6 +32,9 @@ public:
     virtual bool isPrintScene() const;
 
     void setPrintOffset(double fx, double fy);
+    // Where on the device printPaper() puts the page, in device units; by default (an empty
+    // rectangle) the whole device. A sheet larger than the page takes it at its top-left.
+    void setTarget(const QRectF &deviceRect);
     void printPaper(QPrinter *printer, QPainter *painter, const PaperSetup &paperSetup);
     void composePaper();
 
@@ -51,4 +54,5 @@ public:
 
 private:
     double pixelsPerUnit = 1.0;
+    QRectF target;
 };

@@ -128,6 +128,11 @@ void TbCentPane::scalePhoto(double scale)
     showOnly(editView);
 }
 
+bool TbCentPane::placePhotoByFaces(const QList<QRectF> &faces)
+{
+    return editView->placePhotoByFaces(faces);
+}
+
 void TbCentPane::showDesign(bool rebuild)
 {
     editView->relayout(rebuild);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 
 class FolderPicPreview;
 class QPushButton;
@@ -27,6 +28,9 @@ public:
     void setPhoto(const QString &path);
     void rotatePhoto(int degrees);
     void scalePhoto(double scale);
+    // Leaves the pane showing what it shows: the faces of a photo are found a moment after
+    // it was placed, perhaps while the user looks at thumbnails again.
+    bool placePhotoByFaces(const QList<QRectF> &faces);
     void showDesign(bool rebuild);
 
     void addText();

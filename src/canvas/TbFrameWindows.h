@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TbFaceFraming.h"
+
 #include <QRect>
 
 class QImage;
@@ -13,4 +15,9 @@ public:
     // The bounding box, in template pixels, of every pixel that is not fully opaque; empty
     // for a null or wholly opaque template. Each picture is looked at once.
     static QRect bounds(const QImage &templateImage);
+
+    // The largest window alone (a template may have several), as a mask a few hundred
+    // pixels across: a mask pixel is inside only where every template pixel it spans is
+    // mostly transparent. A null mask for a null or wholly opaque template.
+    static TbFaceFraming::Window largest(const QImage &templateImage);
 };

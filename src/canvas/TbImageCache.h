@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 class QString;
 
@@ -16,8 +17,25 @@ public:
     // the file is missing or cannot be decoded. The kind is taken from the file's contents.
     static QImage load(const QString &stored);
 
+    // Why a picture gave a null image.
+    enum Failure {
+        Loaded,
+        // No file of that name.
+        Missing,
+        // A file a design may not read (outside the project and template folders, a link
+        // out of them, a device).
+        Refused,
+        Empty,
+        // Its header claims more pixels than the program decodes (`claimed` gets them).
+        TooLarge,
+        // Not a picture, or damaged.
+        Unreadable,
+    };
+    static QImage load(const QString &stored, Failure *why, QSize *claimed = nullptr);
+
     // The decoding step alone, without the cache.
     static QImage decode(const QString &path);
+    static QImage decode(const QString &path, Failure *why, QSize *claimed);
 
     // Number of pictures held for other users (for tests).
     static int heldCount();

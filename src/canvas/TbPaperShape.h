@@ -14,6 +14,20 @@ namespace TbPaperShape {
 
 inline constexpr double UnitPaperHeight = 800.0;
 
+// The photo's place and zoom are measured against the paper, on a grid of 200 units per
+// inch: at zoom 1 one photo pixel covers one grid unit. The program's first templates were
+// drawn at 200 pixels per inch, one pixel per grid unit, so designs saved with them keep
+// their photo's size and place however finely a template is drawn now, and a photo placed
+// without a template takes the same share of the paper on the screen and on the page.
+inline constexpr double GridUnitsPerInch = 200.0;
+
+// Width of a paper-size code's paper in grid units: A4 (8.27 in) 1654, the 28 balloon's
+// sheet (12.958 in) 2592. A code without a nominal paper prints on A4 and has its grid.
+inline double gridWidth(int paperSize)
+{
+    return paperSize == 1 ? 2592.0 : 1654.0;
+}
+
 // Width over height of the paper of a paper-size code (0 A4, 1 A3+); 0 for other codes.
 inline double ratio(int paperSize)
 {

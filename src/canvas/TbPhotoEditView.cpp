@@ -69,6 +69,12 @@ void TbPhotoEditView::scalePhoto(double scale)
         s->scalePhoto(scale);
 }
 
+bool TbPhotoEditView::placePhotoByFaces(const QList<QRectF> &faces)
+{
+    TBPhotoEditScene *s = editScene();
+    return s && s->placePhotoByFaces(faces);
+}
+
 void TbPhotoEditView::addText()
 {
     if (TBPhotoEditScene *s = editScene())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QList>
 
 class QRectF;
 class TbDesignHost;
@@ -22,6 +23,7 @@ public:
     void setPhoto(const QString &path);
     void rotatePhoto(int degrees);
     void scalePhoto(double scale);
+    bool placePhotoByFaces(const QList<QRectF> &faces);
     void addText();
     void setTextHtml(const QString &html);
     void setTextHAlign(int code);

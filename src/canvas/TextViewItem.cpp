@@ -4,6 +4,7 @@
 #include "ResourceDirs.h"
 #include "TbCaptionDocument.h"
 #include "TbDiagnostics.h"
+#include "TbPaperShape.h"
 #include "TBPhotoPrintScene.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -29,8 +30,12 @@ constexpr double HandleSize = 5.0;
 constexpr double RotateDistance = 25.0;
 constexpr double BoundsMargin = 5.0;
 constexpr double CornerMark = 5.0;
+// The shadow is part of the design: it keeps its share of the paper on the screen at every
+// zoom and on the page. These are its offset and blur on a paper this high, the paper's
+// height in the window as it first opens, where the shadow always looked like this.
 constexpr double ShadowOffset = 3.5;
 constexpr double ShadowBlur = 10.0;
+constexpr double ShadowPaperHeight = 533.0;
 // The shadow's look when the toolkit's drop-shadow effect draws it.
 const QColor ShadowColor(63, 63, 63, 180);
 // Biggest side of the picture a printed shadow is blurred in.
@@ -175,6 +180,9 @@ void TextViewItem::setTextScale(double s)
     setHAlign(hAlignMode);
     // The text's height changed with the scale; keep it where its alignment puts it.
     setVAlign(vAlignMode);
+    // The shadow keeps its share of the paper too.
+    if (shadow && !printMode)
+        setShadow(true);
     textItem->update();
 }
 
@@ -226,6 +234,13 @@ QString TextViewItem::scaleFontSizes(const QString &text, double s)
     return result;
 }
 
+double TextViewItem::shadowScale() const
+{
+    // The text scale is the paper's height over 800 units.
+    const double s = textScale > 0.0 && std::isfinite(textScale) ? textScale : 1.0;
+    return s * TbPaperShape::UnitPaperHeight / ShadowPaperHeight;
+}
+
 void TextViewItem::setShadow(bool on)
 {
     shadow = on;
@@ -243,8 +258,8 @@ void TextViewItem::setShadow(bool on)
         textItem->setGraphicsEffect(effect);
     }
     if (on) {
-        effect->setBlurRadius(ShadowBlur);
-        effect->setOffset(ShadowOffset, ShadowOffset);
+        effect->setBlurRadius(ShadowBlur * shadowScale());
+        effect->setOffset(ShadowOffset * shadowScale(), ShadowOffset * shadowScale());
     } else {
         effect->setBlurRadius(0);
         effect->setOffset(0, 0);
@@ -376,7 +391,12 @@ void TextViewItem::paintShadow(QPainter *painter)
     // and point down-right on the page however the caption is turned. Do the same, at
     // the sharpness the output allows.
     const QTransform toDevice = textItem->itemTransform(this) * painter->deviceTransform();
-    const double pad = ShadowBlur + ShadowOffset + 2.0;
+    // Offset and blur in device units: their share of the paper, which the page units of
+    // the scene and the painter's scale to the device give.
+    const double deviceScale = std::sqrt(std::abs(painter->deviceTransform().determinant()));
+    const double offset = ShadowOffset * shadowScale() * deviceScale;
+    const double blur = ShadowBlur * shadowScale() * deviceScale;
+    const double pad = blur + offset + 2.0;
     QRect area = toDevice.mapRect(textBox).adjusted(-pad, -pad, pad, pad).toAlignedRect();
     // Only the part that can fall on the page is drawn: a caption far larger than the
     // page would otherwise be blurred at up to the largest picture side.
@@ -405,7 +425,7 @@ void TextViewItem::paintShadow(QPainter *painter)
     textItem->document()->drawContents(&mp, textBox);
     mp.end();
 
-    QImage shade = blurred(mask, ShadowBlur * f);
+    QImage shade = blurred(mask, blur * f);
     QPainter sp(&shade);
     sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
     sp.fillRect(shade.rect(), ShadowColor);
@@ -414,9 +434,8 @@ void TextViewItem::paintShadow(QPainter *painter)
     painter->save();
     painter->setWorldTransform(QTransform());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(area.x() + ShadowOffset, area.y() + ShadowOffset, size.width() / f,
-                              size.height() / f),
-                       shade);
+    painter->drawImage(
+        QRectF(area.x() + offset, area.y() + offset, size.width() / f, size.height() / f), shade);
     painter->restore();
 }
 

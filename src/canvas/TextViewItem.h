@@ -78,5 +78,7 @@ private:
     void reportBox();
     void fitText();
     void paintShadow(QPainter *painter);
+    // The shadow's offset and blur over theirs on the paper they were made for.
+    double shadowScale() const;
     void limitShadow();
 };

@@ -50,6 +50,12 @@ bool RdAppCfg::load(const QString &path)
                 recentProjects << path;
         }
     }
+    const QDomElement byFaces = root.firstChildElement(QStringLiteral("PlaceByFaces"));
+    if (!byFaces.isNull()) {
+        int value = 1;
+        readElementInt(byFaces, value);
+        placeByFaces = value != 0;
+    }
     return true;
 }
 
@@ -69,6 +75,9 @@ bool RdAppCfg::save(const QString &path)
         for (const QString &file : std::as_const(recentProjects))
             appendTextElement(dom, recent, FileTag, file);
     }
+    // Only when switched off: a file with the setting on reads as before in every version.
+    if (!placeByFaces)
+        appendIntElement(dom, root, QStringLiteral("PlaceByFaces"), 0);
     return RdXmlFile::write(path, dom);
 }
 

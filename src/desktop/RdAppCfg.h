@@ -30,4 +30,6 @@ public:
     // The project files opened or saved last, the latest first (see TbRecentFiles); the
     // file has the element only when there are any.
     QStringList recentProjects;
+    // A new photo is moved to where its faces fill the template's window.
+    bool placeByFaces = true;
 };

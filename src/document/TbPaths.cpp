@@ -103,6 +103,13 @@ void TbPaths::setTemplateDir(const QString &dir)
 
 QString TbPaths::localPath(const QString &stored)
 {
+    return localPath(stored, nullptr);
+}
+
+QString TbPaths::localPath(const QString &stored, bool *refused)
+{
+    if (refused)
+        *refused = false;
     if (stored.isEmpty())
         return {};
     QString rest = stored;
@@ -112,8 +119,12 @@ QString TbPaths::localPath(const QString &stored)
                              ? projectDir() + QLatin1Char('/') + rest.mid(4)
                              : stored;
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (!info.isFile()) {
+        // A folder, a device or a pipe under that name is there, but is no picture to read.
+        if (refused)
+            *refused = info.exists();
         return {};
+    }
     // Photos: the file itself lies in the project folder, not a link to elsewhere.
     const QString projectFolder = QDir(projectDir()).canonicalPath();
     if (!info.isSymLink() && !projectFolder.isEmpty() &&
@@ -122,6 +133,8 @@ QString TbPaths::localPath(const QString &stored)
     // Templates: wherever links inside the template folder lead, it must stay inside.
     if (under(info.canonicalFilePath(), QDir(templateDir()).canonicalPath()))
         return path;
+    if (refused)
+        *refused = true;
     return {};
 }
 

@@ -39,6 +39,9 @@ public:
     // other path (absolute or with "..", a link out of the folder, a device or a pipe) is
     // treated as a missing file.
     static QString localPath(const QString &stored);
+    // The same; `refused` (when given) says whether an empty answer means a file that is
+    // there but may not be read, rather than no file at all.
+    static QString localPath(const QString &stored, bool *refused);
 
     // The form a file in the project folder is stored under in a design: "prj/" + name.
     static QString storedProjectPath(const QString &fileName);

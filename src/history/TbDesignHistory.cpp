@@ -155,6 +155,35 @@ void TbDesignHistory::goTo(int index)
     undoStack->setIndex(index);
 }
 
+quint64 TbDesignHistory::lastStep() const
+{
+    const int index = undoStack->index();
+    const auto *step =
+        index > 0 ? dynamic_cast<const TbDesignStep *>(undoStack->command(index - 1)) : nullptr;
+    return step ? step->serial() : 0;
+}
+
+bool TbDesignHistory::canExtendLast(quint64 step) const
+{
+    const int index = undoStack->index();
+    // A saved design stays as it was saved; a gesture under way has the design in hand.
+    return !applying && gestures == 0 && step != 0 && index > 0 && index == undoStack->count() &&
+           !undoStack->isClean() && lastStep() == step;
+}
+
+bool TbDesignHistory::extendLast(quint64 step)
+{
+    if (!canExtendLast(step))
+        return false;
+    // The stack hands its steps out read-only; this one is still ours to finish.
+    auto *last = const_cast<TbDesignStep *>(
+        static_cast<const TbDesignStep *>(undoStack->command(undoStack->index() - 1)));
+    current = TbDesignState::of(doc);
+    last->extendTo(current);
+    emit changed();
+    return true;
+}
+
 bool TbDesignHistory::onlySince(int index, const QList<TbDesignState::Change> &kinds) const
 {
     for (int i = std::max(index, 0); i < undoStack->index(); ++i) {

@@ -56,6 +56,16 @@ public:
     // Steps since `index` are all of these kinds.
     bool onlySince(int index, const QList<TbDesignState::Change> &kinds) const;
 
+    // The serial number of the step the next undo takes back (see TbDesignStep::serial);
+    // 0 when there is none.
+    quint64 lastStep() const;
+    // An operation whose change comes to an end a moment later (a new photo moved to its
+    // faces): the design as it is now joins the step `step`, so that one undo takes back
+    // the whole change. Only while that step is the last one and nothing has been undone,
+    // saved or started since; false, and nothing is noted, otherwise.
+    bool extendLast(quint64 step);
+    bool canExtendLast(quint64 step) const;
+
     // How long typing or zooming may pause and still be one step.
     void setMergePause(int ms) { mergePauseMs = ms; }
     static constexpr int MergePauseMs = 1000;

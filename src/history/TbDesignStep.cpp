@@ -3,6 +3,12 @@
 namespace {
 // Steps that may merge with the one before them share this id; mergeWith decides.
 constexpr int MergeableId = 1;
+
+quint64 nextNumber()
+{
+    static quint64 last = 0;
+    return ++last;
+}
 } // namespace
 
 TbDesignStep::TbDesignStep(const TbDesignState &before, const TbDesignState &after, Apply apply,
@@ -13,6 +19,7 @@ TbDesignStep::TbDesignStep(const TbDesignState &before, const TbDesignState &aft
     , sealed(wholeGesture)
     , lastMs(atMs)
     , pauseMs(pauseMs)
+    , number(nextNumber())
 {
     kind = before.changeTo(after, &captionIndex);
     if (kind == TbDesignState::CaptionText) {
@@ -66,6 +73,15 @@ bool TbDesignStep::mergeWith(const QUndoCommand *command)
     // Typed and taken back again, zoomed and zoomed back: nothing is left to undo.
     setObsolete(before == after);
     return true;
+}
+
+void TbDesignStep::extendTo(const TbDesignState &state)
+{
+    after = state;
+    // What the step is called follows what it now does; it merges with nothing any more.
+    kind = before.changeTo(after, &captionIndex);
+    sealed = true;
+    setText(nameOf(kind, typing));
 }
 
 void TbDesignStep::undo()

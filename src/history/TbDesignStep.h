@@ -34,6 +34,11 @@ public:
 
     TbDesignState::Change change() const { return kind; }
     int caption() const { return captionIndex; }
+    // The step's own number: no other step of the run has it.
+    quint64 serial() const { return number; }
+    // The change went on after the step had been taken (a new photo moved to its faces a
+    // moment after it came): the step now leads to `state`.
+    void extendTo(const TbDesignState &state);
 
     // The name of a change as the undo and redo buttons show it.
     static QString nameOf(TbDesignState::Change change, const TbTextChange &typing);
@@ -43,6 +48,7 @@ private:
     TbDesignState after;
     Apply apply;
     TbDesignState::Change kind = TbDesignState::NoChange;
+    quint64 number = 0;
     int captionIndex = -1;
     bool sealed = false;
     bool done = true;

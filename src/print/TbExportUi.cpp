@@ -1,5 +1,7 @@
 #include "TbExportUi.h"
 
+#include "TbDesignHost.h"
+#include "TbDesignPictures.h"
 #include "TbExporter.h"
 #include "TbExportTarget.h"
 
@@ -48,9 +50,28 @@ QString TbExportUi::askTarget(QWidget *parent, const QString &title, const QStri
     return chosen;
 }
 
+bool TbExportUi::mayGoWithoutLacking(QWidget *parent, TbDesignHost *host, Command command)
+{
+    const TbDesignPictures pictures(host ? host->document() : nullptr);
+    if (pictures.isWhole())
+        return true;
+    const QString list = pictures.sentences().join(QLatin1Char('\n'));
+    const QString question =
+        command == Print
+            ? tr("The page would be printed without these pictures:\n%1\n\nPrint it anyway?")
+                  .arg(list)
+            : tr("The page would be exported without these pictures:\n%1\n\nExport it anyway?")
+                  .arg(list);
+    const QString title = command == Print ? tr("Print") : tr("Export");
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool TbExportUi::exportPdf(QWidget *parent, TbDesignHost *host, const QString &baseName,
                            const QString &projectFile)
 {
+    if (!mayGoWithoutLacking(parent, host, Export))
+        return false;
     const QString title = tr("Export PDF");
     const QString path = askTarget(parent, title, tr("PDF files (*.pdf)"), QStringLiteral("pdf"),
                                    baseName, projectFile);
@@ -66,6 +87,8 @@ bool TbExportUi::exportPdf(QWidget *parent, TbDesignHost *host, const QString &b
 bool TbExportUi::exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName,
                            const QString &projectFile)
 {
+    if (!mayGoWithoutLacking(parent, host, Export))
+        return false;
     const QString title = tr("Export PNG");
     const QString path = askTarget(parent, title, tr("PNG pictures (*.png)"), QStringLiteral("png"),
                                    baseName, projectFile);

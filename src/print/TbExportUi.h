@@ -21,6 +21,12 @@ public:
     static bool exportPng(QWidget *parent, TbDesignHost *host, const QString &baseName,
                           const QString &projectFile = QString());
 
+    // Before a page is printed or exported: when a picture of the design cannot be shown,
+    // says which and asks whether to go on without it. True when the design is whole or
+    // the user goes on.
+    enum Command { Print, Export };
+    static bool mayGoWithoutLacking(QWidget *parent, TbDesignHost *host, Command command);
+
 private:
     // The file chosen, once it has been found fit to take the export; empty when the user
     // cancelled or was told why it cannot.

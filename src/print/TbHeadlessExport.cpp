@@ -1,6 +1,7 @@
 #include "TbHeadlessExport.h"
 
 #include "RdTambleDoc.h"
+#include "TbDesignPictures.h"
 #include "TbDocumentHost.h"
 #include "TbExporter.h"
 #include "TbExportTarget.h"
@@ -39,12 +40,16 @@ const ExportOption ExportOptions[] = {
      "Write the design's page to <file> as a PNG picture, without a window; then end."},
     {"ppi", "n",
      "The resolution of --export-png in pixels per inch, 36 to 600 (300 unless given)."},
+    {"allow-missing", nullptr,
+     "Export a design whose template or photo cannot be read without it (it is named on "
+     "stderr); without this option such a design is not exported."},
 };
 // A program ended by a signal reports 128 plus its number, as a shell does.
 constexpr int SignalExitBase = 128;
 const QString PdfOption = QStringLiteral("export-pdf");
 const QString PngOption = QStringLiteral("export-png");
 const QString PpiOption = QStringLiteral("ppi");
+const QString AllowMissingOption = QStringLiteral("allow-missing");
 
 // Qt's own diagnostics would mix with the one line per error that scripts read.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -139,6 +144,7 @@ bool TbHeadlessExport::request(const QCommandLineParser &parser, Request &reques
         return false;
     }
     request.project = positional.constFirst();
+    request.allowMissing = parser.isSet(AllowMissingOption);
     return true;
 }
 
@@ -213,6 +219,19 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
     }
     // The design's photos are found in the unpacked folder.
     TbPaths::setProjectDir(opener.folder());
+    // Held until the page is written, which then decodes nothing again.
+    const TbDesignPictures pictures(&doc);
+    if (!pictures.isWhole()) {
+        const QString lacking = pictures.sentences().join(QLatin1Char(' '));
+        if (!request.allowMissing) {
+            TbPaths::setProjectDir(QString());
+            errors << tr("%1: %2 Give --allow-missing to export the page without it.")
+                          .arg(request.project, lacking);
+            return Failure;
+        }
+        // Told all the same, on the line scripts read, though the export goes on.
+        errors << tr("%1: %2 The page is exported without it.").arg(request.project, lacking);
+    }
     TbDocumentHost host(&doc);
     const bool done = request.png
                           ? TbExporter::exportPng(&host, request.output, request.ppi, &error)

@@ -11,7 +11,8 @@ class TbProjectOpener;
 // Export from the command line, for scripts and print shops:
 //   tamble --export-pdf OUT.pdf PROJECT.tb
 //   tamble --export-png OUT.png [--ppi N] PROJECT.tb
-// It needs no display (it runs on the offscreen platform), leaves the program folder's
+// A design whose template or photo cannot be read is not exported unless --allow-missing
+// is given. It needs no display (it runs on the offscreen platform), leaves the program folder's
 // project folder and configuration alone, writes one line per error to stderr and exits
 // with a non-zero code on failure. The program's command line (TbCommandLine) takes the
 // export options from here.
@@ -26,6 +27,8 @@ public:
         QString output;
         QString project;
         int ppi = 300;
+        // Export a design whose template or photo cannot be read, without it.
+        bool allowMissing = false;
     };
 
     enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TbPaperChoice.h"
+#include "TbSpoolerJob.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPrinterInfo>
@@ -8,11 +11,14 @@
 
 class QPrinter;
 class QWidget;
+class RdTambleDoc;
 class TbDesignHost;
 
 // One print of the design: picks the remembered printer (or the system's default, or the
-// first one), gives it the remembered settings, shows the print dialog, remembers what the
-// user confirmed, imposes the balloon size's paper and prints the page. Runs synchronously.
+// first one), gives it the remembered settings and the sheet the page goes on, shows the
+// print dialog (with its preview), remembers what the user confirmed, puts the page at its
+// full size on the printer's paper of its size (or the smallest that holds it) and hands it
+// to the print system, which must have taken the job. Runs synchronously.
 class TbPrintJob
 {
     Q_DECLARE_TR_FUNCTIONS(TbPrintJob)
@@ -34,10 +40,25 @@ public:
 
     Result run();
     // The steps after the user accepted the dialog for printer: remember its settings,
-    // impose the paper and print the page.
+    // choose the sheet and print the page.
     Result print(QPrinter &printer);
     // Why the last run failed, in a sentence for the user.
     QString errorString() const;
+    // What the user should hear of a job that printed: the paper it went on when that was
+    // not the page's own; empty otherwise.
+    QString note() const;
+    // The job the print system took (its number and state right after it was handed over),
+    // and the printer it went to; no job and no name when the page went to a file.
+    TbSpoolerJob::Status spoolerJob() const;
+    QString printerName() const;
+    // The title of the job in the print queue.
+    QString title() const;
+
+    // The sheet a design's page goes on with printer.
+    static TbPaperChoice paperFor(const QPrinter &printer, const RdTambleDoc *doc);
+    // Renders the host's page on printer's sheet as a print job does (the preview too);
+    // false when no painter could be started on it.
+    static bool paint(TbDesignHost *host, QPrinter &printer);
 
 private:
     TbDesignHost *host;
@@ -46,4 +67,7 @@ private:
     bool printersSet = false;
     QString documentName;
     QString error;
+    QString paperNote;
+    TbSpoolerJob::Status job;
+    QString spoolerPrinter;
 };

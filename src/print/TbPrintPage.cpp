@@ -21,15 +21,15 @@ constexpr double LargeHeightIn = 15.75;
 constexpr double OffsetUnitsPerInch = 96.0;
 constexpr int HeartStyle = 2;
 
-QPageSize pageSizeOf(const PaperSetup &setup)
+} // namespace
+
+QPageSize TbPrintPage::pageSize(const PaperSetup &setup)
 {
     if (setup.pageSize == QPageSize::Custom && setup.width > 0 && setup.height > 0)
         return QPageSize(QSizeF(setup.width, setup.height), QPageSize::Inch);
     const auto id = QPageSize::PageSizeId(setup.pageSize);
     return QPageSize(id == QPageSize::Custom ? QPageSize::A4 : id);
 }
-
-} // namespace
 
 PaperSetup TbPrintPage::buildPaperSetup(int paperSize)
 {
@@ -65,16 +65,22 @@ bool TbPrintPage::printOffset(int paperSize, int frameStyle, QPointF &shift)
 
 QPageLayout TbPrintPage::pageLayout(const PaperSetup &setup)
 {
-    return QPageLayout(pageSizeOf(setup),
+    return QPageLayout(pageSize(setup),
                        setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
 void TbPrintPage::applyPaperSetup(QPrinter &printer, const PaperSetup &setup)
 {
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    printer.setPageSize(pageSizeOf(setup));
+    applySheet(printer, pageSize(setup));
     printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TbPrintPage::applySheet(QPrinter &printer, const QPageSize &sheet)
+{
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    printer.setPageSize(sheet);
+    printer.setPageOrientation(QPageLayout::Portrait);
     // A printer whose paper has unprintable edges keeps them as margins after the size
     // changes; the page is meant to reach the edges.
     printer.setFullPage(true);
@@ -96,6 +102,9 @@ bool TbPrintPage::render(TbDesignHost *host, QPrinter *printer, QPainter *painte
         scene.offsetX = shift.x() * unitsPerShift / pageRect.width();
         scene.offsetY = shift.y() * unitsPerShift / pageRect.height();
     }
+    // The page at its true size where its rectangle says: the whole device, or the top-left
+    // of a larger sheet.
+    scene.setTarget(pageRect);
     scene.printPaper(printer, painter, setup);
     return active;
 }

@@ -5,6 +5,7 @@
 #include <QPointF>
 
 class QPageLayout;
+class QPageSize;
 class QPainter;
 class QPrinter;
 class TbDesignHost;
@@ -24,12 +25,15 @@ public:
     static bool printOffset(int paperSize, int frameStyle, QPointF &shift);
 
     // What the setup imposes: its size, the given orientation and no margins.
+    static QPageSize pageSize(const PaperSetup &setup);
     static QPageLayout pageLayout(const PaperSetup &setup);
     static void applyPaperSetup(QPrinter &printer, const PaperSetup &setup);
+    // The printer prints on `sheet`, portrait, from its edges.
+    static void applySheet(QPrinter &printer, const QPageSize &sheet);
 
     // Composes the host's design on a page of pageRect device units at dpi device units per
-    // inch, shifted as the paper needs, and renders it into painter, which is then ended and
-    // deleted. False when painter was not active (nothing drawn).
+    // inch, shifted as the paper needs, and renders it into painter at pageRect, which is then
+    // ended and deleted. False when painter was not active (nothing drawn).
     static bool render(TbDesignHost *host, QPrinter *printer, QPainter *painter,
                        const QRectF &pageRect, double dpi, const PaperSetup &setup);
 };

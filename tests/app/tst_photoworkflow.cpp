@@ -92,6 +92,9 @@ private:
     QTemporaryDir dir;
     QString pics;
     QRect windows;
+    // The windows' size on the A4 paper's grid (200 units to the inch), against which the
+    // photo's zoom is measured; the template is drawn more finely.
+    QSizeF windowsOnGrid;
 
     // The window with the template chosen through Step 2 and the photo folder opened
     // through Step 3, as a user gets there.
@@ -144,9 +147,11 @@ private slots:
         QVERIFY(QFile::copy(
             QStringLiteral(TAMBLE_PROGRAM_DIR "/Resources/template/images/18/ball/balloons.png"),
             QStringLiteral("Resources/template/images/18/ball/frame.png")));
-        windows = TbFrameWindows::bounds(
-            TbImageCache::load(QStringLiteral("Resources/template/images/18/ball/frame.png")));
+        const QImage frame =
+            TbImageCache::load(QStringLiteral("Resources/template/images/18/ball/frame.png"));
+        windows = TbFrameWindows::bounds(frame);
         QVERIFY(!windows.isEmpty());
+        windowsOnGrid = QSizeF(windows.size()) * 1654 / frame.width();
         pics = dir.filePath(QStringLiteral("pics"));
         QVERIFY(QDir().mkpath(pics));
         // A landscape camera photo, a small one under a long name, and a portrait phone
@@ -185,8 +190,7 @@ private slots:
         RdPageItm *page = w.doc->paper->pageItems.first();
         TBPhotoEditViewItem *frame = frameOf(w);
         // Fitted to the windows, centred on them; the slider and the resolution show it.
-        const double fitted =
-            TBPhotoEditViewItem::coverScale(QSize(2400, 1800), QSizeF(windows.size()));
+        const double fitted = TBPhotoEditViewItem::coverScale(QSize(2400, 1800), windowsOnGrid);
         QCOMPARE(page->scale, fitted);
         QCOMPARE(page->rotate, 0);
         QCOMPARE(w.leftPane->sliderPhotoScale->value(), TBLeftCtrlPane::scaleToSlider(fitted));
@@ -280,8 +284,7 @@ private slots:
         TBPhotoEditViewItem *frame = frameOf(w);
         QCOMPARE(frame->photoImage.size(), QSize(900, 1200));
         QCOMPARE(page->rotate, 0);
-        QCOMPARE(page->scale,
-                 TBPhotoEditViewItem::coverScale(QSize(900, 1200), QSizeF(windows.size())));
+        QCOMPARE(page->scale, TBPhotoEditViewItem::coverScale(QSize(900, 1200), windowsOnGrid));
         // Top left of the scene where the user sees the top left.
         const QImage photo = frame->photoImage;
         QVERIFY(near(photo.pixel(200, 300), colours.at(0)));

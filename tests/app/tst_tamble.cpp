@@ -238,11 +238,16 @@ private slots:
         QFETCH(double, scale);
         QFETCH(int, position);
         QVERIFY(QDir().mkpath(QStringLiteral("pics")));
-        QImage picture(1000, 800, QImage::Format_RGB32);
+        QImage picture(3000, 2400, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QVERIFY(picture.save(QStringLiteral("pics/photo.png")));
 
+        // Shown, so that the paper has its size: the frame refuses zooms that show the photo
+        // less than 50 units high, and the photo is large enough to be shown higher at
+        // every zoom of the table.
         Tamble w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.newProject();
         w.doc->paper->pageItems.first()->scale = scale;
         w.newProject(); // a new design has scale 1

@@ -18,6 +18,12 @@
 #include <QtTest>
 
 namespace {
+// A paper of no nominal shape is measured on the A4 grid (see TbPaperShape): a frame this
+// many units wide shows one frame unit per grid unit.
+constexpr double A4Grid = 1654.0;
+// Frame units per grid unit in the 400 units wide frames most of these tests use.
+constexpr double K400 = 400.0 / A4Grid;
+
 // A scene whose paper is exactly its rectangle (no paper fitting), so the frame has the
 // size the test chooses.
 struct Canvas
@@ -164,6 +170,8 @@ private slots:
         RdPageItm page;
         TBPhotoEditViewItem item;
         item.model = &page;
+        // A paper 2000 grid units wide: one template pixel per grid unit.
+        item.setGridWidth(2000);
         item.setGeometry(QRectF(0, 0, 400, 565));
         item.loadTemplate(template2000);
         QCOMPARE(item.fitFactor, 0.2);
@@ -186,12 +194,14 @@ private slots:
         QCOMPARE(canvas.frame()->photoOffset, placed + QPointF(40, -30));
         canvas.scene->setPhoto(patternPhoto);
         QCOMPARE(canvas.page()->imagePath, patternPhoto);
-        // 300 x 200 just covering the 1600 x 2400 window: zoom 12 and a hundredth more,
-        // displayed 727 x 484 at 0.2, centred on the window's centre (200, 280).
-        QCOMPARE(canvas.page()->scale, 12.0 * 1.01);
+        // 300 x 200 just covering the 1600 x 2400 window, drawn at 0.2 frame units per
+        // template pixel (2400 x 0.2 / K400 grid units high): zoom 9.92 and a hundredth
+        // more, displayed 727 x 484, centred on the window's centre (200, 280).
+        const double zoom = 2400 * 0.2 / K400 / 200 * 1.01;
+        QCOMPARE(canvas.page()->scale, zoom);
         QCOMPARE(canvas.frame()->displayedSize(), QSizeF(727, 484));
         QCOMPARE(canvas.frame()->photoOffset, QPointF(200 - 363.5, 280 - 242));
-        QCOMPARE(canvas.page()->imgLeftOff, (200 - 363.5) / 0.2 / 12.12 / 300);
+        QCOMPARE(canvas.page()->imgLeftOff, (200 - 363.5) / K400 / zoom / 300);
     }
 
     void unplacedPhotoCentredOnceFrameHasSize()
@@ -202,8 +212,9 @@ private slots:
         page->imagePath = photo1000;
         page->framePath = template2000;
         TBPhotoEditScene scene(QRectF(0, 0, 400, 565), &host, nullptr);
-        QCOMPARE(page->viewItem->photoOffset, QPointF(100, 202));
-        QCOMPARE(page->imgLeftOff, 0.5);
+        // Displayed 241 x 193 at zoom 1.
+        QCOMPARE(page->viewItem->photoOffset, QPointF(79, 186));
+        QCOMPARE(page->imgLeftOff, 79 / K400 / 1000);
     }
 
     void placedPhotoRestoredFromFractions()
@@ -217,10 +228,10 @@ private slots:
         page->imgTopOff = 0.5;
         page->scale = 2.0;
         TBPhotoEditScene scene(QRectF(0, 0, 400, 565), &host, nullptr);
-        // 1000 x 0.25 x 0.2 x 2 and 800 x 0.5 x 0.2 x 2.
-        QCOMPARE(page->viewItem->photoOffset, QPointF(100, 160));
+        const QPointF placed(1000 * 0.25 * K400 * 2, 800 * 0.5 * K400 * 2);
+        QCOMPARE(page->viewItem->photoOffset, placed);
         scene.resizeScene(QRectF(0, 0, 800, 1130));
-        QCOMPARE(page->viewItem->photoOffset, QPointF(200, 320));
+        QCOMPARE(page->viewItem->photoOffset, placed * 2);
         QCOMPARE(page->imgLeftOff, 0.25);
     }
 
@@ -231,7 +242,8 @@ private slots:
         placeAtScaleOne(canvas, photo1000);
         const QImage start = canvas.frame()->composite;
         canvas.scene->rotatePhoto(90);
-        QCOMPARE(canvas.frame()->shownSize(), QSize(160, 200));
+        // Displayed 241 x 193, turned.
+        QCOMPARE(canvas.frame()->shownSize(), QSize(193, 241));
         QVERIFY(canvas.frame()->composite != start);
         for (int i = 0; i < 3; ++i)
             canvas.scene->rotatePhoto(90);
@@ -240,11 +252,11 @@ private slots:
         canvas.scene->rotatePhoto(90);
         QCOMPARE(canvas.page()->rotate, 450);
         // Turned like 90 degrees, not one pixel bigger.
-        QCOMPARE(canvas.frame()->shownSize(), QSize(160, 200));
+        QCOMPARE(canvas.frame()->shownSize(), QSize(193, 241));
         QCOMPARE(canvas.frame()->composite, canvas.frame()->referenceComposite());
         canvas.scene->rotatePhoto(-540);
         QCOMPARE(canvas.page()->rotate, -90);
-        QCOMPARE(canvas.frame()->shownSize(), QSize(160, 200));
+        QCOMPARE(canvas.frame()->shownSize(), QSize(193, 241));
     }
 
     void scaleRefusal_data()
@@ -271,7 +283,8 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, requested);
         QFETCH(bool, applied);
-        Canvas canvas(QSizeF(400, 565));
+        // One frame unit per grid unit: the photo is displayed at its size in pixels.
+        Canvas canvas(QSizeF(A4Grid, 2336));
         if (photo.isValid()) {
             const QString path =
                 TestImages::save(dir.path(), QStringLiteral("scale.png"),
@@ -306,9 +319,9 @@ private slots:
         canvas.scene->scalePhoto(1.0);
         QCOMPARE(canvas.page()->scale, 1.0);
         // Centred again, as a new photo is: finite fractions that survive a save.
-        QCOMPARE(canvas.frame()->photoOffset, QPointF(100, 202));
-        QCOMPARE(canvas.page()->imgLeftOff, 0.5);
-        QCOMPARE(canvas.page()->imgTopOff, 1.2625);
+        QCOMPARE(canvas.frame()->photoOffset, QPointF(79, 186));
+        QCOMPARE(canvas.page()->imgLeftOff, 79 / K400 / 1000);
+        QCOMPARE(canvas.page()->imgTopOff, 186 / K400 / 800);
         canvas.scene->scalePhoto(std::numeric_limits<double>::infinity());
         QCOMPARE(canvas.page()->scale, 1.0);
     }
@@ -328,8 +341,39 @@ private slots:
         const QPointF after = canvas.frame()->photoPointAt(anchor);
         QVERIFY(std::abs(after.x() - before.x()) < 1e-9);
         QVERIFY(std::abs(after.y() - before.y()) < 1e-9);
-        QCOMPARE(canvas.frame()->displayedSize(), QSizeF(400, 320));
+        QCOMPARE(canvas.frame()->displayedSize(), QSizeF(483, 386));
         QCOMPARE(canvas.frame()->composite, canvas.frame()->referenceComposite());
+    }
+
+    // Zoom steps and drags show the photo the fast way; once they rest, it is smooth again.
+    void quickWhileZoomingSmoothAtRest()
+    {
+        Canvas canvas(QSizeF(400, 565));
+        canvas.scene->setTemplate(template2000);
+        placeAtScaleOne(canvas, photo1000);
+        TBPhotoEditViewItem *frame = canvas.frame();
+        QVERIFY(!frame->isQuick());
+
+        canvas.scene->scalePhoto(0.7);
+        QVERIFY(frame->isQuick());
+        const QImage quick = frame->composite;
+        QCOMPARE(quick, frame->referenceComposite());
+        QTRY_VERIFY(!frame->isQuick());
+        // The same place, made smooth: the pattern's one-pixel stripes are averaged.
+        QVERIFY(frame->composite != quick);
+        QCOMPARE(frame->composite, frame->referenceComposite());
+
+        // A drag keeps the smooth picture while it covers the frame, and the photo is smooth
+        // again when the button is let go.
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMousePress, QPointF(10, 10),
+                  QPointF(10, 10));
+        QVERIFY(frame->isQuick());
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMouseMove, QPointF(300, 300),
+                  QPointF(10, 10));
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMouseRelease, QPointF(300, 300),
+                  QPointF(300, 300));
+        QVERIFY(!frame->isQuick());
+        QCOMPARE(frame->composite, frame->referenceComposite());
     }
 
     void dragSteps_data()
@@ -356,8 +400,8 @@ private slots:
         const QPointF start = frame->photoOffset;
         const QPointF end = drag(canvas.scene, frame, moves);
         QCOMPARE(frame->photoOffset, start + moved);
-        QCOMPARE(canvas.page()->imgLeftOff, frame->photoOffset.x() / 0.2 / 1000);
-        QCOMPARE(canvas.page()->imgTopOff, frame->photoOffset.y() / 0.2 / 800);
+        QCOMPARE(canvas.page()->imgLeftOff, frame->photoOffset.x() / K400 / 1000);
+        QCOMPARE(canvas.page()->imgTopOff, frame->photoOffset.y() / K400 / 800);
         QCOMPARE(frame->composite, frame->referenceComposite());
         sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMouseRelease, end, end);
         // Finish whatever travel is pending so that the next row starts from nothing.
@@ -400,19 +444,20 @@ private slots:
 
     void photoReachesOutsideFrame()
     {
-        Canvas canvas(QSizeF(100, 100));
+        // Half a frame unit per grid unit: the photo is displayed 1500 x 300.
+        Canvas canvas(QSizeF(A4Grid / 2, A4Grid / 2));
         const QString photo = TestImages::save(dir.path(), QStringLiteral("wide.png"),
-                                               TestImages::solid(300, 60, Qt::blue));
+                                               TestImages::solid(3000, 600, Qt::blue));
         placeAtScaleOne(canvas, photo);
         TBPhotoEditViewItem *frame = canvas.frame();
-        QCOMPARE(frame->photoOffset, QPointF(-100, 20));
-        QCOMPARE(frame->boundingRect(), QRectF(-100, 0, 300, 100));
+        QCOMPARE(frame->photoOffset, QPointF(-336, 263));
+        QCOMPARE(frame->boundingRect(), QRectF(-336, 0, 1500, 827));
         // The press may start outside the photo and outside the frame picture.
-        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMousePress, QPointF(-90, 5),
-                  QPointF(-90, 5));
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMousePress, QPointF(-330, 5),
+                  QPointF(-330, 5));
         QVERIFY(frame->dragging);
-        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMouseRelease, QPointF(-90, 5),
-                  QPointF(-90, 5));
+        sendMouse(canvas.scene, frame, QEvent::GraphicsSceneMouseRelease, QPointF(-330, 5),
+                  QPointF(-330, 5));
     }
 
     void hoverCursor()
@@ -511,6 +556,8 @@ private slots:
         page.imgLeftOff = fractions.x();
         page.imgTopOff = fractions.y();
         TBPhotoEditViewItem item;
+        // A paper as wide as the template: one template pixel per grid unit.
+        item.setGridWidth(300);
         if (resolution != 1.0)
             item.setPrintResolution(resolution);
         item.model = &page;
@@ -545,6 +592,8 @@ private slots:
         page.imgLeftOff = -0.4;
         page.imgTopOff = -0.4;
         TBPhotoEditViewItem item;
+        // One frame unit per grid unit.
+        item.setGridWidth(100);
         item.model = &page;
         item.buildFromModel();
         item.setGeometry(QRectF(0, 0, 100, 100));
@@ -577,6 +626,7 @@ private slots:
         page.framePath = tmpl;
         page.rotate = rotate;
         TBPhotoEditViewItem item;
+        item.setGridWidth(2000);
         item.setPrintResolution(2.0);
         item.model = &page;
         item.buildFromModel();
@@ -619,21 +669,31 @@ private slots:
             bomb.append(char((crc >> s) & 0xff));
         bomb.append(png.mid(33));
 
-        QTest::addRow("empty") << QByteArray() << QStringLiteral("empty.png");
-        QTest::addRow("text") << QByteArray("not a picture\n") << QStringLiteral("text.jpg");
-        QTest::addRow("png header only") << png.left(40) << QStringLiteral("cut.png");
-        QTest::addRow("jpeg header only") << jpeg.left(30) << QStringLiteral("cut.jpg");
-        QTest::addRow("huge claimed size") << bomb << QStringLiteral("bomb.png");
-        QTest::addRow("missing") << QByteArray() << QString();
+        QTest::addColumn<int>("failure");
+        QTest::addRow("empty") << QByteArray() << QStringLiteral("empty.png")
+                               << int(TbImageCache::Empty);
+        QTest::addRow("text") << QByteArray("not a picture\n") << QStringLiteral("text.jpg")
+                              << int(TbImageCache::Unreadable);
+        QTest::addRow("png header only")
+            << png.left(40) << QStringLiteral("cut.png") << int(TbImageCache::Unreadable);
+        QTest::addRow("jpeg header only")
+            << jpeg.left(30) << QStringLiteral("cut.jpg") << int(TbImageCache::Unreadable);
+        QTest::addRow("huge claimed size")
+            << bomb << QStringLiteral("bomb.png") << int(TbImageCache::TooLarge);
+        QTest::addRow("missing") << QByteArray() << QString() << int(TbImageCache::Missing);
+        QTest::addRow("outside the folders")
+            << png << QStringLiteral("/outside.png") << int(TbImageCache::Refused);
     }
 
     void unreadableFiles()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
+        QFETCH(int, failure);
         QString path = dir.filePath(QStringLiteral("missing-file.png"));
+        QTemporaryDir elsewhere;
         if (!name.isEmpty()) {
-            path = dir.filePath(name);
+            path = name.startsWith(QLatin1Char('/')) ? elsewhere.path() + name : dir.filePath(name);
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
@@ -641,12 +701,21 @@ private slots:
         QImage image(5, 5, QImage::Format_RGB32);
         QVERIFY(!TBPhotoEditViewItem::loadArgbImage(path, image));
         QVERIFY(image.isNull());
+        // Why, for the user.
+        TbImageCache::Failure why = TbImageCache::Loaded;
+        QSize claimed;
+        QVERIFY(TbImageCache::load(path, &why, &claimed).isNull());
+        QCOMPARE(int(why), failure);
+        QCOMPARE(claimed, why == TbImageCache::TooLarge ? QSize(100000, 100000) : QSize());
 
         // A frame whose photo cannot be read shows its template alone and zooms nothing.
         Canvas canvas(QSizeF(400, 565));
         canvas.scene->setTemplate(template2000);
         canvas.scene->setPhoto(path);
         QVERIFY(canvas.frame()->photoImage.isNull());
+        // The paper says which picture it cannot show.
+        QCOMPARE(canvas.frame()->lackMark(),
+                 QStringLiteral("Not shown: %1").arg(QFileInfo(path).fileName()));
         QCOMPARE(canvas.frame()->composite, canvas.frame()->referenceComposite());
         canvas.scene->scalePhoto(2.0);
         QCOMPARE(canvas.page()->scale, 1.0);
@@ -658,7 +727,10 @@ private slots:
         canvas.scene->setTemplate(path);
         canvas.scene->setPhoto(photo1000);
         QVERIFY(canvas.frame()->templateImage.isNull());
-        QCOMPARE(canvas.frame()->fitFactor, 1.0);
+        QCOMPARE(canvas.frame()->lackMark(),
+                 QStringLiteral("Not shown: %1").arg(QFileInfo(path).fileName()));
+        // Measured against the paper as with a template.
+        QCOMPARE(canvas.frame()->fitFactor, K400);
         QCOMPARE(canvas.frame()->composite.pixelColor(200, 280).alpha(), 255);
     }
 
@@ -799,7 +871,7 @@ private slots:
             TBPhotoEditViewItem *frame = canvas.frame();
             QCOMPARE(frame->photoImage.size(), QSize(6000, 6000));
             QCOMPARE(frame->photoImage.format(), QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(frame->displayedSize(), QSizeF(1200, 1200));
+            QCOMPARE(frame->displayedSize(), QSizeF(1451, 1451));
             drag(canvas.scene, frame, {QPointF(25, -25)});
             canvas.scene->scalePhoto(1.5);
             QCOMPARE(canvas.page()->scale, 1.5);

@@ -296,12 +296,16 @@ private slots:
         const QRect windows = tmplWindows;
         RdPageItm *page = canvas.page();
         QCOMPARE(page->rotate, 0);
-        QCOMPARE(page->scale, TBPhotoEditViewItem::coverScale(photo, QSizeF(windows.size())));
+        // The windows measured in grid units: template pixels in frame units, over the frame
+        // units of a grid unit.
+        const double t = canvas.frame()->templateFactor();
+        const double fit = canvas.frame()->fitFactor;
+        QCOMPARE(page->scale,
+                 TBPhotoEditViewItem::coverScale(photo, QSizeF(windows.size()) * t / fit));
         // The slider hears of the new zoom.
         QCOMPARE(canvas.host.zooms.last(), page->scale);
         // Centred on the windows, not on the paper.
-        const double fit = canvas.frame()->fitFactor;
-        const QPointF centre = QRectF(windows).center() * fit;
+        const QPointF centre = QRectF(windows).center() * t;
         const QPointF landed =
             landsAt(*page, photo, fit, QPointF(photo.width(), photo.height()) / 2);
         QVERIFY2(QLineF(landed, centre).length() <= 1.0,
@@ -376,7 +380,8 @@ private slots:
         RdPageItm *page = canvas.page();
         const QSize photo = canvas.frame()->photoImage.size();
         const double fit = canvas.frame()->fitFactor;
-        const QPointF windowsCentre = QRectF(tmplWindows).center() * fit;
+        const QPointF windowsCentre =
+            QRectF(tmplWindows).center() * canvas.frame()->templateFactor();
 
         for (const QString &step : steps) {
             const QStringList parts = step.split(QLatin1Char(' '));
@@ -500,8 +505,8 @@ private slots:
         }
     }
 
-    // Photo pixels per inch of paper: the template spans the paper, and at zoom 1 one
-    // photo pixel covers one template pixel.
+    // Photo pixels per inch of paper: at zoom 1 one photo pixel covers one unit of the
+    // paper's grid, 200 to the inch, however finely the template is drawn.
     void printResolution_data()
     {
         QTest::addColumn<int>("templateWidth");
@@ -513,6 +518,8 @@ private slots:
         QTest::addRow("A4 at 0.25") << 1654 << 0 << 0.25 << 1654 / 8.27 * 4;
         QTest::addRow("A3+ at 1") << 2592 << 1 << 1.0 << 2592 / 12.958;
         QTest::addRow("A3+ at 1.5") << 2592 << 1 << 1.5 << 2592 / 12.958 / 1.5;
+        QTest::addRow("A4, template at 300 ppi") << 2481 << 0 << 1.0 << 1654 / 8.27;
+        QTest::addRow("A3+, template at 300 ppi") << 3887 << 1 << 2.0 << 2592 / 12.958 / 2;
         QTest::addRow("unknown paper") << 1654 << 7 << 1.0 << 0.0;
         QTest::addRow("no photo") << 1654 << 0 << 1.0 << 0.0;
     }
@@ -523,6 +530,8 @@ private slots:
         QFETCH(double, scale);
         QFETCH(double, ppi);
         Canvas canvas(QSizeF(400, 566));
+        canvas.host.doc.paperSize = paperSize;
+        canvas.scene->layoutPaper(false);
         const QString name = QStringLiteral("w%1.png").arg(templateWidth);
         if (!QFile::exists(dir.filePath(name)))
             saveFast(dir.path(), name,
@@ -533,7 +542,6 @@ private slots:
             canvas.scene->setPhoto(landscape);
             canvas.scene->scalePhoto(scale);
         }
-        canvas.host.doc.paperSize = paperSize;
         const double measured =
             canvas.frame()->printResolution(TBPhotoEditScene::paperWidthInches(paperSize));
         QVERIFY2(std::abs(measured - ppi) < 1e-6, qPrintable(QString::number(measured)));

@@ -212,6 +212,46 @@ private slots:
         QVERIFY(lowestAny > lowestText + 3);
     }
 
+    // The shadow is part of the design: on a page printed three times as finely it falls
+    // three times as many pixels from the text, the same share of the paper.
+    void printedShadowKeepsItsShareOfThePaper()
+    {
+        auto reach = [](int factor) {
+            const auto draw = [factor](bool shadow) {
+                FakeHost host;
+                addCaption(host, QStringLiteral("<p style=\"font-size:24pt\">Shadow</p>"), shadow);
+                TBPhotoPrintScene scene(A4Page, &host, nullptr);
+                QImage page(794 * factor, 1123 * factor, QImage::Format_ARGB32_Premultiplied);
+                page.fill(Qt::transparent);
+                scene.printPaper(nullptr, new QPainter(&page), PaperSetup());
+                return page;
+            };
+            const QImage with = draw(true);
+            const QImage without = draw(false);
+            // How far right of and below the text the shadow reaches.
+            int textRight = 0, textBottom = 0, anyRight = 0, anyBottom = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x) {
+                    if (qAlpha(without.pixel(x, y)) > 0) {
+                        textRight = std::max(textRight, x);
+                        textBottom = std::max(textBottom, y);
+                    }
+                    if (qAlpha(with.pixel(x, y)) > 8) {
+                        anyRight = std::max(anyRight, x);
+                        anyBottom = std::max(anyBottom, y);
+                    }
+                }
+            return QPointF(anyRight - textRight, anyBottom - textBottom);
+        };
+        const QPointF once = reach(1);
+        const QPointF thrice = reach(3);
+        // 3.5 units off and blurred by 10 on a paper 533 units high: on this page of 1123
+        // units the shadow reaches some 20 pixels beyond the text.
+        QVERIFY2(once.y() > 12 && once.y() < 40, qPrintable(QString::number(once.y())));
+        for (const double ratio : {thrice.x() / once.x(), thrice.y() / once.y()})
+            QVERIFY2(ratio > 2.5 && ratio < 3.5, qPrintable(QString::number(ratio)));
+    }
+
     void resolutionOfOutput()
     {
         FakeHost host;
@@ -308,8 +348,12 @@ private slots:
         TBPhotoPrintScene scene(A4Page, &host, nullptr);
         scene.composePaper();
         const TBPhotoEditViewItem *printed = itemsOf<TBPhotoEditViewItem>(scene).first();
-        QCOMPARE(printed->photoOffset, QPointF(97, 361));
-        QCOMPARE(page->imgLeftOff, 97.0 / 600);
+        // Without a template the photo is measured against the paper as with one: at zoom 1
+        // its 600 x 400 pixels cover as many units of the A4 grid, 1654 across the page.
+        const double k = A4Page.width() / 1654;
+        QCOMPARE(printed->displayedSize(), QSizeF(288, 192));
+        QCOMPARE(printed->photoOffset, QPointF(253, 465));
+        QCOMPARE(page->imgLeftOff, 253 / k / 600);
     }
 
     void nothingToPrint()

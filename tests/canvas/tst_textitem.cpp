@@ -385,14 +385,29 @@ private slots:
         QCOMPARE(TextViewItem::vAlignModeOf(word), v);
     }
 
+    // The shadow keeps its share of the paper at every zoom: 3.5 units off and blurred by 10
+    // on a paper 533 units high (the window as it first opens), in proportion on others.
+    void shadow_data()
+    {
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<double>("paperHeight");
+        QTest::addRow("the window as it opens") << QSize(800, 563) << 533.0;
+        QTest::addRow("the tests' canvas") << QSize(800, 600) << 570.0;
+        QTest::addRow("a large screen") << QSize(1400, 1096) << 1066.0;
+    }
     void shadow()
     {
+        QFETCH(QSize, view);
+        QFETCH(double, paperHeight);
         Caption c;
+        c.view.resize(view);
+        QCOMPARE(c.scene->paperRect.height(), paperHeight);
+        const double k = paperHeight / 533;
         auto *effect =
             qobject_cast<QGraphicsDropShadowEffect *>(c.item->textItem->graphicsEffect());
         QVERIFY(effect);
-        QCOMPARE(effect->offset(), QPointF(3.5, 3.5));
-        QCOMPARE(effect->blurRadius(), 10.0);
+        QCOMPARE(effect->offset(), QPointF(3.5, 3.5) * k);
+        QCOMPARE(effect->blurRadius(), 10.0 * k);
         c.scene->setTextShadow(false);
         QVERIFY(!c.model->enableShadow);
         QVERIFY(!c.item->shadow);
@@ -400,8 +415,8 @@ private slots:
         QCOMPARE(effect->blurRadius(), 0.0);
         c.scene->setTextShadow(true);
         QCOMPARE(c.item->textItem->graphicsEffect(), effect);
-        QCOMPARE(effect->offset(), QPointF(3.5, 3.5));
-        QCOMPARE(effect->blurRadius(), 10.0);
+        QCOMPARE(effect->offset(), QPointF(3.5, 3.5) * k);
+        QCOMPARE(effect->blurRadius(), 10.0 * k);
     }
 
     void leftEdgeResizeSurvivesLayout()

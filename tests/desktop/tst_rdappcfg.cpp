@@ -153,6 +153,40 @@ private slots:
         QCOMPARE(back.printSeam, 42);
     }
 
+    // Placing photos by their faces is on unless the file says 0; it is written only when
+    // off, so that a file with it on reads the same everywhere.
+    void placeByFaces_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("not in the file") << QByteArray("<RdAppCfg/>") << true;
+        QTest::newRow("off") << QByteArray("<RdAppCfg><PlaceByFaces>0</PlaceByFaces></RdAppCfg>")
+                             << false;
+        QTest::newRow("on") << QByteArray("<RdAppCfg><PlaceByFaces>1</PlaceByFaces></RdAppCfg>")
+                            << true;
+        QTest::newRow("not a number")
+            << QByteArray("<RdAppCfg><PlaceByFaces>no</PlaceByFaces></RdAppCfg>") << true;
+    }
+
+    void placeByFaces()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, on);
+        RdAppCfg cfg;
+        QVERIFY(cfg.placeByFaces);
+        QVERIFY(cfg.load(write(xml)));
+        QCOMPARE(cfg.placeByFaces, on);
+
+        const QString path = dir.filePath(QStringLiteral("faces.xml"));
+        QVERIFY(cfg.save(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().contains("<PlaceByFaces>0</PlaceByFaces>"), !on);
+        RdAppCfg back;
+        QVERIFY(back.load(path));
+        QCOMPARE(back.placeByFaces, on);
+    }
+
     void oversizedFileIsRefused()
     {
         QByteArray big = "<RdAppCfg><LastLangName>";

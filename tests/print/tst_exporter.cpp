@@ -13,15 +13,18 @@
 #include "TbExporter.h"
 #include "TbHeadlessExport.h"
 #include "TbPaths.h"
+#include "TBPhotoEditViewItem.h"
 #include "TbPrintPage.h"
 #include "TbPrjCtrlPane.h"
 #include "TbProjectArchive.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -252,6 +255,77 @@ private slots:
         QCOMPARE(filesIn(here.path()), QStringList{QFileInfo(path).fileName()});
     }
 
+    // A design opened with its template gone: the status bar names it, the paper marks it,
+    // and Print and Export say what the page would lack and go on only when told to.
+    void windowNamesLackingPictures()
+    {
+        const QString source = dir.filePath(QStringLiteral("lacking/prj"));
+        QVERIFY(QDir().mkpath(source));
+        QVERIFY(photo().save(QDir(source).filePath(QStringLiteral("photo.png"))));
+        RdTambleDoc doc;
+        doc.resetPaper(ProjectProps{0, 1});
+        doc.paper->pageItems.first()->framePath = dir.filePath(QStringLiteral("gone-frame.png"));
+        doc.paper->pageItems.first()->imagePath =
+            TbPaths::storedProjectPath(QStringLiteral("photo.png"));
+        QVERIFY(doc.save(QDir(source).filePath(QStringLiteral("prjfile.xml"))));
+        TbPaths::setProjectDir(source);
+        const QString project = dir.filePath(QStringLiteral("lacking.tb"));
+        QVERIFY(TbProjectArchive::pack(project));
+        TbPaths::setProjectDir(QString());
+
+        Tamble w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        DialogDriver open([&project](QDialog *d, int) {
+            auto *files = qobject_cast<QFileDialog *>(d);
+            if (!files)
+                return DialogDriver::Reject;
+            typeFileName(files, project);
+            return DialogDriver::Accept;
+        });
+        QTest::mouseClick(w.bottomPane->prjPane->btnOpen, Qt::LeftButton);
+        open.stop();
+        QCOMPARE(w.projectPath, project);
+        QVERIFY2(w.ui.statusBar->currentMessage().contains(QStringLiteral("gone-frame.png")),
+                 qPrintable(w.ui.statusBar->currentMessage()));
+        const TBPhotoEditViewItem *frame = w.doc->paper->pageItems.first()->viewItem;
+        QVERIFY(frame->lackMark().contains(QStringLiteral("gone-frame.png")));
+        QVERIFY(!frame->photoImage.isNull());
+
+        struct Case
+        {
+            QPushButton *button;
+            bool goOn;
+            QString nextDialog;
+        };
+        TbPrjCtrlPane *pane = w.bottomPane->prjPane;
+        for (const Case &c : {Case{pane->btnPrint, false, QString()},
+                              Case{pane->btnPrint, true, QStringLiteral("QPrintDialog")},
+                              Case{pane->btnExportPdf, false, QString()},
+                              Case{pane->btnExportPng, true, QStringLiteral("QFileDialog")}}) {
+            QString asked;
+            QString next;
+            DialogDriver driver([&](QDialog *d, int index) {
+                if (index == 0) {
+                    auto *box = qobject_cast<QMessageBox *>(d);
+                    if (!box)
+                        return DialogDriver::Reject;
+                    asked = box->text();
+                    if (!c.goOn)
+                        return DialogDriver::Reject;
+                    box->button(QMessageBox::Yes)->click();
+                    return DialogDriver::Leave;
+                }
+                next = QString::fromLatin1(d->metaObject()->className());
+                return DialogDriver::Reject;
+            });
+            QTest::mouseClick(c.button, Qt::LeftButton);
+            driver.stop();
+            QVERIFY2(asked.contains(QStringLiteral("gone-frame.png")), qPrintable(asked));
+            QCOMPARE(next, c.nextDialog);
+        }
+    }
+
     void windowButtons()
     {
         Tamble w;
@@ -342,6 +416,8 @@ private slots:
             << L{"--export-png", "o.png", "--ppi", "high", "p.tb"} << false << false << 0;
         QTest::newRow("ppi out of range")
             << L{"--export-png", "o.png", "--ppi", "20000", "p.tb"} << false << false << 0;
+        QTest::newRow("allow missing")
+            << L{"--allow-missing", "--export-pdf", "o.pdf", "p.tb"} << true << false << 300;
         QTest::newRow("unknown option")
             << L{"--export-pdf", "o.pdf", "--force", "p.tb"} << false << false << 0;
     }
@@ -363,6 +439,87 @@ private slots:
         QCOMPARE(request.ppi, ppi);
         QCOMPARE(request.project, QStringLiteral("p.tb"));
         QVERIFY(!TbHeadlessExport::isExportCommand({QStringLiteral("p.tb")}));
+    }
+
+    // A design whose template or photo cannot be read is not exported from the command line
+    // unless that is asked for: one line on stderr names the file, either way.
+    void commandLineLackingPictures_data()
+    {
+        QTest::addColumn<QString>("framePath");
+        QTest::addColumn<QByteArray>("photoBytes");
+        QTest::addColumn<QString>("named");
+        QByteArray photoPng;
+        {
+            QBuffer buffer(&photoPng);
+            buffer.open(QIODevice::WriteOnly);
+            photo(300, 200).save(&buffer, "PNG");
+        }
+        const QString ownTemplate = QStringLiteral("./Resources/template/images/18/ball/f.png");
+        QTest::newRow("template missing")
+            << QStringLiteral("./Resources/template/images/18/ball/gone.png") << photoPng
+            << QStringLiteral("gone.png");
+        QTest::newRow("template outside the template folder")
+            << QStringLiteral("OUTSIDE") << photoPng << QStringLiteral("outside.png");
+        QTest::newRow("photo missing")
+            << ownTemplate << QByteArray() << QStringLiteral("photo.png");
+        QTest::newRow("photo empty")
+            << ownTemplate << QByteArray("") << QStringLiteral("photo.png");
+        QTest::newRow("photo claims 60000 x 60000 pixels")
+            << ownTemplate << pngClaiming(60000, 60000) << QStringLiteral("60000");
+    }
+    void commandLineLackingPictures()
+    {
+        QFETCH(QString, framePath);
+        QFETCH(QByteArray, photoBytes);
+        QFETCH(QString, named);
+        QTemporaryDir root;
+        const QDir prog(QDir(root.path()).filePath(QStringLiteral("program")));
+        QVERIFY(QDir().mkpath(prog.filePath(QStringLiteral("Resources/template/images/18/ball"))));
+        QVERIFY(QFile::copy(QStringLiteral(TAMBLE_EXECUTABLE),
+                            prog.filePath(QStringLiteral("tamble"))));
+        QVERIFY(frameTemplate().save(
+            prog.filePath(QStringLiteral("Resources/template/images/18/ball/f.png"))));
+        if (framePath == QLatin1String("OUTSIDE")) {
+            framePath = QDir(root.path()).filePath(QStringLiteral("outside.png"));
+            QVERIFY(frameTemplate().save(framePath));
+        }
+
+        const QString source = QDir(root.path()).filePath(QStringLiteral("source/prj"));
+        QVERIFY(QDir().mkpath(source));
+        if (!photoBytes.isNull())
+            QVERIFY(writeRaw(QDir(source).filePath(QStringLiteral("photo.png")), photoBytes));
+        RdTambleDoc doc;
+        doc.resetPaper(ProjectProps{0, 1});
+        doc.paper->pageItems.first()->framePath = framePath;
+        doc.paper->pageItems.first()->imagePath =
+            TbPaths::storedProjectPath(QStringLiteral("photo.png"));
+        QVERIFY(doc.save(QDir(source).filePath(QStringLiteral("prjfile.xml"))));
+        TbPaths::setProjectDir(source);
+        const QString project = QDir(root.path()).filePath(QStringLiteral("design.tb"));
+        QVERIFY(TbProjectArchive::pack(project));
+        TbPaths::setProjectDir(QString());
+
+        for (const bool allow : {false, true}) {
+            const QString out = QDir(root.path()).filePath(QStringLiteral("out%1.png").arg(allow));
+            QStringList args{QStringLiteral("--export-png"), out, QStringLiteral("--ppi"),
+                             QStringLiteral("36"), project};
+            if (allow)
+                args.prepend(QStringLiteral("--allow-missing"));
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            p.setProcessEnvironment(env);
+            p.start(prog.filePath(QStringLiteral("tamble")), args);
+            QVERIFY(p.waitForFinished(60000));
+            const QStringList lines = QString::fromLocal8Bit(p.readAllStandardError())
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QVERIFY2(lines.size() == 1 && lines.first().startsWith(QLatin1String("tamble: ")) &&
+                         lines.first().contains(named) && lines.first().contains(project),
+                     qPrintable(lines.join(QLatin1Char('\n'))));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode() == 0, allow);
+            QCOMPARE(QFile::exists(out), allow);
+        }
     }
 
     void headlessWithoutDisplay()

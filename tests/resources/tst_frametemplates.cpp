@@ -1,7 +1,7 @@
 // The frame templates that the build puts into the program folder: at least four designs
-// in each of the six folders, each a whole page at the paper's aspect ratio and about 200
-// pixels per inch, with transparent windows that give the photo a sensible share of the
-// page, anti-aliased window edges and opaque artwork everywhere else.
+// in each of the six folders, each a whole page at the paper's aspect ratio and 300
+// pixels per inch (as finely as the page is printed), with transparent windows that give the photo
+// a sensible share of the page, anti-aliased window edges and opaque artwork everywhere else.
 
 #include <QDir>
 #include <QImage>
@@ -83,7 +83,7 @@ private slots:
 
 void tst_FrameTemplates::initTestCase()
 {
-    // An A3+ page at 200 pixels per inch is about 33 MB decoded.
+    // An A3+ page at 300 pixels per inch is about 73 MB decoded.
     QImageReader::setAllocationLimit(256);
 }
 
@@ -130,13 +130,14 @@ void tst_FrameTemplates::templatePage()
     QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));
     QVERIFY(image.hasAlphaChannel());
 
-    // The whole page: the paper's aspect ratio within 1 %, about 200 pixels per inch.
+    // The whole page: the paper's aspect ratio within 1 %, 300 pixels per inch: a print at
+    // its usual resolution takes the template pixel for pixel.
     const QSizeF inches = paperInches(paper);
     const double aspect = double(image.width()) / image.height();
     const double paperAspect = inches.width() / inches.height();
     QVERIFY2(std::fabs(aspect / paperAspect - 1) <= 0.01, qPrintable(QString::number(aspect)));
     const double ppi = image.width() / inches.width();
-    QVERIFY2(ppi >= 190 && ppi <= 210, qPrintable(QString::number(ppi)));
+    QVERIFY2(std::fabs(ppi - 300) < 0.1, qPrintable(QString::number(ppi)));
 
     image = image.convertToFormat(QImage::Format_ARGB32);
     const AlphaCensus c = census(image);

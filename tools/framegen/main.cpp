@@ -1,5 +1,5 @@
 // Renders one frame template: a design file at one paper's page size, written as PNG.
-//   tb_framegen --paper 18|28 --design FILE.json --output FILE.png
+//   tb_framegen --paper 18|28 --design FILE.json --output FILE.png [--ppi N]
 
 #include "FrameDesign.h"
 #include "FrameRenderer.h"
@@ -15,17 +15,20 @@
 
 namespace {
 
-// Page sizes at 200 pixels per inch of paper.
-constexpr double PixelsPerInch = 200.0;
+// The templates are drawn as finely as the page is printed, so that a print at 300 pixels
+// per inch takes them pixel for pixel.
+constexpr double DefaultPixelsPerInch = 300.0;
+constexpr double MinPixelsPerInch = 10.0;
+constexpr double MaxPixelsPerInch = 1200.0;
 
-QSize pagePixels(const QString &paper)
+QSize pagePixels(const QString &paper, double pixelsPerInch)
 {
     if (paper == QLatin1String("18"))
-        return QSize(int(std::lround(8.27 * PixelsPerInch)),
-                     int(std::lround(11.69 * PixelsPerInch)));
+        return QSize(int(std::lround(8.27 * pixelsPerInch)),
+                     int(std::lround(11.69 * pixelsPerInch)));
     if (paper == QLatin1String("28"))
-        return QSize(int(std::lround(12.958 * PixelsPerInch)),
-                     int(std::lround(15.75 * PixelsPerInch)));
+        return QSize(int(std::lround(12.958 * pixelsPerInch)),
+                     int(std::lround(15.75 * pixelsPerInch)));
     return {};
 }
 
@@ -54,11 +57,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption scaleOption(QStringLiteral("preview"),
                                          QStringLiteral("render at this share of the size"),
                                          QStringLiteral("factor"), QStringLiteral("1"));
-    parser.addOptions({paperOption, designOption, outputOption, scaleOption});
+    const QCommandLineOption ppiOption(QStringLiteral("ppi"),
+                                       QStringLiteral("pixels per inch of paper (300)"),
+                                       QStringLiteral("n"), QString::number(DefaultPixelsPerInch));
+    parser.addOptions({paperOption, designOption, outputOption, scaleOption, ppiOption});
     parser.process(app);
 
+    bool ppiOk = false;
+    const double pixelsPerInch = parser.value(ppiOption).toDouble(&ppiOk);
+    if (!ppiOk || pixelsPerInch < MinPixelsPerInch || pixelsPerInch > MaxPixelsPerInch)
+        return fail(QStringLiteral("--ppi must be a number from %1 to %2")
+                        .arg(MinPixelsPerInch)
+                        .arg(MaxPixelsPerInch));
     const QString paper = parser.value(paperOption);
-    QSize pixels = pagePixels(paper);
+    QSize pixels = pagePixels(paper, pixelsPerInch);
     if (pixels.isEmpty())
         return fail(QStringLiteral("--paper must be 18 or 28"));
     const double preview = parser.value(scaleOption).toDouble();
@@ -78,7 +90,7 @@ int main(int argc, char *argv[])
     QImageWriter writer(output, "png");
     // Print shops read the resolution from the file.
     QImage stamped = image.convertToFormat(QImage::Format_ARGB32);
-    const int dotsPerMeter = int(std::lround(PixelsPerInch / 0.0254));
+    const int dotsPerMeter = int(std::lround(pixelsPerInch / 0.0254));
     stamped.setDotsPerMeterX(dotsPerMeter);
     stamped.setDotsPerMeterY(dotsPerMeter);
     if (!writer.write(stamped))
