@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config libgl-dev
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+    # the print system's client library: the state of a job after it was handed over
+    libcups2-dev
     # run
     libarchive-tools fonts-dejavu-core
     # scripts of the interface languages beyond DejaVu's Latin, Cyrillic, Arabic and Hebrew:
@@ -19,6 +21,8 @@ packages=(
     xvfb xauth poppler-utils
     # printing: a real spooler and a print queue that writes PDF files
     cups cups-client printer-driver-cups-pdf
+    # an IPP Everywhere printer that the print tests start with the papers they choose
+    cups-ipp-utils
     # metadata fuzzing
     clang-14 libclang-rt-14-dev
 )
