@@ -404,6 +404,8 @@ private slots:
         makeEdit(w, Edit(edit));
         if (QTest::currentTestFailed())
             return;
+        // A zoom is shown the fast way until it rests; the step is compared as it rests.
+        QTRY_VERIFY(!w.doc->paper->pageItems.first()->viewItem->isQuick());
         const QByteArray after = described(w);
         const QImage afterLook = frameLook(w);
         QVERIFY(after != opened);
