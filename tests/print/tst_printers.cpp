@@ -17,13 +17,16 @@
 #include "TbBottomCtrlPane.h"
 #include "TbPaths.h"
 #include "TbPrintPage.h"
+#include "TbPrintPreview.h"
 #include "TbPrjCtrlPane.h"
 #include "TbSpoolerJob.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,6 +281,98 @@ private slots:
                                 .arg(page.bottom())
                                 .arg(raster.pixels.width())
                                 .arg(raster.pixels.height())));
+    }
+
+    // The preview in the print dialog: the page on the sheet the printer would get, and the
+    // paper named; closing it and the dialog sends nothing.
+    void preview_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<double>("aspect");
+        QTest::newRow("IPP with the exact size, A3+")
+            << QStringLiteral("exact") << QStringLiteral("329 × 400 mm") << QString()
+            << BalloonSheetPt.width() / BalloonSheetPt.height();
+        QTest::newRow("IPP with larger papers only, A3+: on 13 x 19 in")
+            << QStringLiteral("larger") << QStringLiteral("330 × 483 mm")
+            << QStringLiteral("printed at its full size") << 13.0 / 19.0;
+    }
+    void preview()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, paper);
+        QFETCH(QString, note);
+        QFETCH(double, aspect);
+        if (!spooling)
+            QSKIP(qPrintable(QStringLiteral("no print spooler: ") + noSpooler));
+        IppPrinter *ippPrinter = printer(queue);
+        QVERIFY(ippPrinter);
+        QVERIFY(savePrinterCfg(DevModeBlock(), ippPrinter->queue()));
+        const int known = int(ippPrinter->received().size());
+
+        Tamble w;
+        w.projectPath = dir.filePath(QStringLiteral("preview-%1-%2.tb").arg(queue).arg(getpid()));
+        design(w, 1);
+        QString label;
+        int pages = -1;
+        QImage shown;
+        QStringList messages;
+        DialogDriver driver([&](QDialog *d, int index) {
+            if (auto *print = qobject_cast<QPrintDialog *>(d)) {
+                if (index > 0)
+                    return DialogDriver::Reject;
+                auto *button = print->findChild<QPushButton *>(QStringLiteral("previewButton"));
+                if (!button)
+                    return DialogDriver::Reject;
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+                return DialogDriver::Leave;
+            }
+            if (auto *preview = qobject_cast<TbPrintPreview *>(d)) {
+                label = preview->paperLabel->text();
+                pages = preview->view->pageCount();
+                shown = preview->view->grab().toImage();
+                return DialogDriver::Reject;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(d))
+                messages << box->text();
+            return DialogDriver::Reject;
+        });
+        QTest::mouseClick(w.bottomPane->prjPane->btnPrint, Qt::LeftButton);
+        driver.stop();
+
+        QVERIFY2(label.contains(paper), qPrintable(label));
+        QCOMPARE(label.contains(QLatin1Char('\n')), !note.isEmpty());
+        if (!note.isEmpty())
+            QVERIFY2(label.contains(note), qPrintable(label));
+        QCOMPARE(pages, 1);
+        // The sheet stands out from the view's background: its shape is the paper's, and the
+        // frame's colour is on it.
+        QVERIFY(!shown.isNull());
+        const QRgb background = shown.pixel(2, 2);
+        QRect sheet;
+        bool framed = false;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (std::abs(c.red() - frameColour().red()) < 30 &&
+                    std::abs(c.green() - frameColour().green()) < 30 &&
+                    std::abs(c.blue() - frameColour().blue()) < 30)
+                    framed = true;
+                const QRgb here = shown.pixel(x, y);
+                if (std::max({std::abs(qRed(here) - qRed(background)),
+                              std::abs(qGreen(here) - qGreen(background)),
+                              std::abs(qBlue(here) - qBlue(background))}) > 40)
+                    sheet |= QRect(x, y, 1, 1);
+            }
+        if (const QString shots = qEnvironmentVariable("TAMBLE_SHOT_DIR"); !shots.isEmpty())
+            shown.save(QDir(shots).filePath(QStringLiteral("preview-%1.png").arg(queue)));
+        QVERIFY(framed);
+        QVERIFY2(std::abs(double(sheet.width()) / sheet.height() - aspect) < 0.03,
+                 qPrintable(QStringLiteral("%1 x %2").arg(sheet.width()).arg(sheet.height())));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        QTest::qWait(500);
+        QCOMPARE(int(ippPrinter->received().size()), known);
     }
 
     // The print system's faults with a job, after the program handed it over: the user hears
