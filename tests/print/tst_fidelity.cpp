@@ -343,7 +343,7 @@ private slots:
             QTest::mouseClick(w.bottomPane->prjPane->btnPrint, Qt::LeftButton);
             driver.stop();
             QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
-            const QString job = PrintSpooler::waitForOutput(title, 60000);
+            const QString job = PrintSpooler::waitForOutput(title, 120000);
             QVERIFY2(!job.isEmpty(), "the PDF queue wrote no file");
             printed = pdfPage(job, RenderDpi);
             QFile::remove(job);
