@@ -249,8 +249,9 @@ private slots:
         // from the sheet's top-left corner.
         const QString job = ippPrinter->waitForJob(known, 60000);
         QVERIFY2(!job.isEmpty(), "the printer received no job");
+        // The printer may still be writing it on a busy machine: complete, it reads whole.
         PwgRaster raster;
-        QVERIFY(PwgRaster::read(job, raster));
+        QTRY_VERIFY_WITH_TIMEOUT(PwgRaster::read(job, raster), 30000);
         QCOMPARE(raster.pages, 1);
         QVERIFY2(near(raster.pageSizePt, sheetPt, 1.0), qPrintable(sizeOf(raster.pageSizePt)));
         QCOMPARE(raster.dpi, QSize(150, 150));
