@@ -13,6 +13,8 @@ packages=(
     # photos: HEIC and AVIF (libheif with its HEVC and AV1 decoders), colour profiles
     # (Little CMS), CMYK JPEG read as inks (libjpeg), PNG colour profiles (zlib)
     libheif-dev liblcms2-dev libjpeg62-turbo-dev zlib1g-dev
+    # the print system's client library: the state of a job after it was handed over
+    libcups2-dev
     # run
     libarchive-tools fonts-dejavu-core
     # the toolkit's own translations of its file, print, colour and message dialogs
@@ -35,6 +37,8 @@ packages=(
     python3-skimage opencv-doc
     # printing: a real spooler and a print queue that writes PDF files
     cups cups-client printer-driver-cups-pdf
+    # an IPP Everywhere printer that the print tests start with the papers they choose
+    cups-ipp-utils
     # metadata fuzzing
     clang-14 libclang-rt-14-dev
 )

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>غير معروض: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>تعذر العثور على القالب %1.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>تعذر العثور على الصورة %1.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>القالب %1 خارج مجلد القوالب ولا تتم قراءته.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>الصورة %1 خارج مجلد المشروع ولا تتم قراءتها.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>القالب %1 أكبر من أن يُفتح (%2 × %3 بكسل).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>الصورة %1 أكبر من أن تُفتح (%2 × %3 بكسل).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>تتعذر قراءة القالب %1.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>تتعذر قراءة الصورة %1.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>الدقة (بكسل لكل بوصة):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>ستُطبع الصفحة دون هذه الصور:
+%1
+
+هل تريد الطباعة على أي حال؟</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>ستُصدَّر الصفحة دون هذه الصور:
+%1
+
+هل تريد التصدير على أي حال؟</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>لا توجد مساحة كافية لفك ضغط ملف المشروع.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 استخدم --allow-missing لتصدير الصفحة من دونه.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 تُصدَّر الصفحة من دونه.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>لا يوجد في الطابعة %1 ورق بمقاس %2. طُبعت الصفحة بحجمها الكامل على %3، في الزاوية العلوية اليسرى من الورقة.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>لا يتسع أي ورق في الطابعة %1 لصفحة %2 بحجمها الكامل. لم يُرسل شيء إلى الطابعة.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>تعذّر إرسال الصفحة إلى الطابعة.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>معاينة الطباعة</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>الورق: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>معاينة…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>القرص الذي يحوي مجلد مشروع Tamble %1 ممتلئ: لا يستطيع Tamble تعليم المجلد على أنه قيد الاستخدام، ولا الاحتفاظ بنسخة استرداد من عملك. يُرجى إفراغ مساحة على ذلك القرص؛ سيبدأ Tamble على أي حال.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>لم يقبل نظام الطباعة المهمة &quot;%1&quot; للطابعة %2.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>يحتجز نظام الطباعة المهمة &quot;%1&quot; للطابعة %2.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>أُوقفت المهمة &quot;%1&quot; للطابعة %2 ولن تُطبع.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>الطابعة %2 متوقفة: تنتظر المهمة &quot;%1&quot; في قائمة الانتظار حتى تُشغَّل الطابعة من جديد.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>يقول نظام الطباعة: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Ikke vist: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>Skabelonen %1 blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>Billedet %1 blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>Skabelonen %1 ligger uden for skabelonmappen og læses ikke.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>Billedet %1 ligger uden for projektmappen og læses ikke.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Skabelonen %1 er for stor til at åbne (%2 × %3 pixel).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Billedet %1 er for stort til at åbne (%2 × %3 pixel).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>Skabelonen %1 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Billedet %1 kan ikke læses.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Opløsning i pixel pr. tomme:</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>Siden ville blive udskrevet uden disse billeder:
+%1
+
+Udskriv alligevel?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>Siden ville blive eksporteret uden disse billeder:
+%1
+
+Eksportér alligevel?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Der er ikke plads til at pakke projektfilen ud.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 Angiv --allow-missing for at eksportere siden uden den.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 Siden eksporteres uden den.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>Printeren %1 har intet papir i %2. Siden blev udskrevet i fuld størrelse på %3, i arkets øverste venstre hjørne.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>Intet papir i printeren %1 kan rumme siden på %2 i fuld størrelse. Intet blev sendt til printeren.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Siden kunne ikke sendes til printeren.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Vis udskrift</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papir: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Vis…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Disken med Tambles projektmappe %1 er fuld: Tamble kan ikke markere mappen som i brug og kan ikke holde en gendannelseskopi af dit arbejde. Frigør plads på disken; Tamble starter alligevel.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Udskriftssystemet modtog ikke jobbet &quot;%1&quot; til printeren %2.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Udskriftssystemet tilbageholder jobbet &quot;%1&quot; til printeren %2.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>Jobbet &quot;%1&quot; til printeren %2 blev stoppet og udskrives ikke.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>Printeren %2 er stoppet: jobbet &quot;%1&quot; venter i køen, indtil printeren startes igen.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Udskriftssystemet siger: %1</translation>
     </message>
 </context>
 <context>

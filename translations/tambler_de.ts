@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Nicht angezeigt: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>Die Vorlage %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>Das Foto %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>Die Vorlage %1 liegt außerhalb des Vorlagenordners und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>Das Foto %1 liegt außerhalb des Projektordners und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Die Vorlage %1 ist zu groß zum Öffnen (%2 × %3 Pixel).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Das Foto %1 ist zu groß zum Öffnen (%2 × %3 Pixel).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Das Foto %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Auflösung in Pixel pro Zoll:</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>Die Seite würde ohne diese Bilder gedruckt:
+%1
+
+Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>Die Seite würde ohne diese Bilder exportiert:
+%1
+
+Trotzdem exportieren?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Zum Entpacken der Projektdatei ist nicht genug Speicherplatz frei.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 Mit --allow-missing wird die Seite ohne es exportiert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 Die Seite wird ohne es exportiert.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>Der Drucker %1 hat kein Papier im Format %2. Die Seite wurde in voller Größe auf %3 gedruckt, in der oberen linken Ecke des Blatts.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>Kein Papier des Druckers %1 fasst die Seite von %2 in voller Größe. Es wurde nichts an den Drucker gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Die Seite konnte nicht an den Drucker gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papier: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Vorschau…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Der Datenträger mit dem Projektordner %1 von Tamble ist voll: Tamble kann den Ordner nicht als belegt kennzeichnen und keine Wiederherstellungskopie Ihrer Arbeit anlegen. Bitte schaffen Sie Platz auf diesem Datenträger; Tamble startet trotzdem.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Das Drucksystem hat den Auftrag „%1“ für den Drucker %2 nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Das Drucksystem hält den Auftrag „%1“ für den Drucker %2 an.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>Der Auftrag „%1“ für den Drucker %2 wurde abgebrochen und wird nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>Der Drucker %2 ist angehalten: Der Auftrag „%1“ wartet in seiner Warteschlange, bis der Drucker wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Das Drucksystem meldet: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Ei näytetä: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>Mallia %1 ei löydy.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>Valokuvaa %1 ei löydy.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>Malli %1 on mallikansion ulkopuolella, eikä sitä lueta.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>Valokuva %1 on projektikansion ulkopuolella, eikä sitä lueta.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Malli %1 on liian suuri avattavaksi (%2 × %3 pikseliä).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Valokuva %1 on liian suuri avattavaksi (%2 × %3 pikseliä).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>Mallia %1 ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Valokuvaa %1 ei voi lukea.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Tarkkuus pikseleinä tuumaa kohden:</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>Sivu tulostettaisiin ilman näitä kuvia:
+%1
+
+Tulostetaanko silti?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>Sivu vietäisiin ilman näitä kuvia:
+%1
+
+Viedäänkö silti?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tulosta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vie</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Projektitiedoston purkamiseen ei ole tilaa.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 Anna --allow-missing, niin sivu viedään ilman sitä.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 Sivu viedään ilman sitä.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>Tulostimessa %1 ei ole paperia %2. Sivu tulostettiin täysikokoisena paperille %3, arkin vasempaan yläkulmaan.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>Mikään tulostimen %1 paperi ei mahduta sivua %2 täysikokoisena. Tulostimelle ei lähetetty mitään.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Sivua ei voitu lähettää tulostimelle.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Tulostuksen esikatselu</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Paperi: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Esikatselu…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Levy, jolla Tamblen projektikansio %1 on, on täynnä: Tamble ei voi merkitä kansiota käytössä olevaksi eikä pitää palautuskopiota työstäsi. Vapauta tilaa levyltä; Tamble käynnistyy silti.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Tulostusjärjestelmä ei ottanut vastaan työtä ”%1” tulostimelle %2.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Tulostusjärjestelmä pitää työtä ”%1” tulostimelle %2 odottamassa.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>Työ ”%1” tulostimelle %2 pysäytettiin, eikä sitä tulosteta.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>Tulostin %2 on pysäytetty: työ ”%1” odottaa jonossa, kunnes tulostin käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Tulostusjärjestelmä ilmoittaa: %1</translation>
     </message>
 </context>
 <context>

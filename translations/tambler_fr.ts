@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Non affiché : %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>Le modèle %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>La photo %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>Le modèle %1 se trouve hors du dossier des modèles et n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>La photo %1 se trouve hors du dossier du projet et n’est pas lue.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Le modèle %1 est trop grand pour être ouvert (%2 × %3 pixels).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>La photo %1 est trop grande pour être ouverte (%2 × %3 pixels).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>Le modèle %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>La photo %1 ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Résolution en pixels par pouce&#xa0;:</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>La page serait imprimée sans ces images :
+%1
+
+Imprimer quand même ?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>La page serait exportée sans ces images :
+%1
+
+Exporter quand même ?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Pas assez d&apos;espace pour décompresser le fichier de projet.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1 : %2 Ajoutez --allow-missing pour exporter la page sans lui.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1 : %2 La page est exportée sans lui.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>L’imprimante %1 n’a pas de papier au format %2. La page a été imprimée en taille réelle sur %3, dans le coin supérieur gauche de la feuille.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>Aucun papier de l’imprimante %1 ne contient la page de %2 en taille réelle. Rien n’a été envoyé à l’imprimante.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>La page n&apos;a pas pu être envoyée à l&apos;imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papier : %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Aperçu…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Le disque qui contient le dossier de projet %1 de Tamble est plein : Tamble ne peut pas marquer le dossier comme utilisé ni conserver de copie de récupération de votre travail. Veuillez libérer de la place sur ce disque ; Tamble démarre malgré tout.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Le système d’impression n’a pas accepté la tâche « %1 » pour l’imprimante %2.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Le système d’impression retient la tâche « %1 » pour l’imprimante %2.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>La tâche « %1 » pour l’imprimante %2 a été arrêtée et ne sera pas imprimée.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>L’imprimante %2 est arrêtée : la tâche « %1 » attend dans sa file jusqu’au redémarrage de l’imprimante.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Le système d’impression indique : %1</translation>
     </message>
 </context>
 <context>

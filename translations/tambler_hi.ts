@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>नहीं दिखाया गया: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>टेम्पलेट %1 नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>फ़ोटो %1 नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>टेम्पलेट %1 टेम्पलेट फ़ोल्डर के बाहर है और पढ़ा नहीं जाता।</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>फ़ोटो %1 प्रोजेक्ट फ़ोल्डर के बाहर है और पढ़ी नहीं जाती।</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>टेम्पलेट %1 खोलने के लिए बहुत बड़ा है (%2 × %3 पिक्सेल)।</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>फ़ोटो %1 खोलने के लिए बहुत बड़ी है (%2 × %3 पिक्सेल)।</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>टेम्पलेट %1 पढ़ा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>फ़ोटो %1 पढ़ी नहीं जा सकती।</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>रिज़ॉल्यूशन (पिक्सेल प्रति इंच):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>पेज इन चित्रों के बिना प्रिंट होगा:
+%1
+
+फिर भी प्रिंट करें?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>पेज इन चित्रों के बिना निर्यात होगा:
+%1
+
+फिर भी निर्यात करें?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>निर्यात करें</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>प्रोजेक्ट फ़ाइल को अनपैक करने के लिए पर्याप्त जगह नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 पेज को इसके बिना निर्यात करने के लिए --allow-missing दें।</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 पेज इसके बिना निर्यात किया जाता है।</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>प्रिंटर %1 में %2 का कागज़ नहीं है। पेज पूरे आकार में %3 पर, शीट के ऊपरी बाएँ कोने में प्रिंट किया गया।</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>प्रिंटर %1 का कोई भी कागज़ %2 के पेज को पूरे आकार में नहीं समा सकता। प्रिंटर को कुछ नहीं भेजा गया।</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>पेज प्रिंटर को नहीं भेजा जा सका।</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>प्रिंट पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>कागज़: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>पूर्वावलोकन…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>जिस डिस्क पर Tamble का प्रोजेक्ट फ़ोल्डर %1 है, वह भर गई है: Tamble फ़ोल्डर को उपयोग में चिह्नित नहीं कर सकता और आपके काम की पुनर्प्राप्ति प्रति नहीं रख सकता। कृपया उस डिस्क पर जगह खाली करें; Tamble फिर भी शुरू होता है।</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>प्रिंट सिस्टम ने प्रिंटर %2 के लिए कार्य &quot;%1&quot; स्वीकार नहीं किया।</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>प्रिंट सिस्टम ने प्रिंटर %2 के लिए कार्य &quot;%1&quot; रोक रखा है।</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>प्रिंटर %2 के लिए कार्य &quot;%1&quot; रोक दिया गया और प्रिंट नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>प्रिंटर %2 रुका हुआ है: कार्य &quot;%1&quot; कतार में तब तक प्रतीक्षा करता है जब तक प्रिंटर फिर से शुरू नहीं होता।</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>प्रिंट सिस्टम का संदेश: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Nem látható: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>A(z) %1 sablon nem található.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>A(z) %1 fénykép nem található.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>A(z) %1 sablon a sablonmappán kívül van, ezért nem olvasható be.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>A(z) %1 fénykép a projektmappán kívül van, ezért nem olvasható be.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>A(z) %1 sablon túl nagy a megnyitáshoz (%2 × %3 képpont).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>A(z) %1 fénykép túl nagy a megnyitáshoz (%2 × %3 képpont).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>A(z) %1 sablon nem olvasható.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>A(z) %1 fénykép nem olvasható.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Felbontás (képpont/hüvelyk):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>Az oldal ezek nélkül a képek nélkül nyomtatódna ki:
+%1
+
+Mégis kinyomtatja?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>Az oldal ezek nélkül a képek nélkül exportálódna:
+%1
+
+Mégis exportálja?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Nincs elég hely a projektfájl kibontásához.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 A --allow-missing megadásával az oldal nélküle exportálható.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 Az oldal nélküle exportálódik.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>A(z) %1 nyomtatóban nincs %2 méretű papír. Az oldal teljes méretben lett kinyomtatva erre: %3, a lap bal felső sarkába.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>A(z) %1 nyomtató egyik papírja sem fogadja be a(z) %2 oldalt teljes méretben. Semmi sem lett elküldve a nyomtatónak.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Nem sikerült elküldeni az oldalt a nyomtatóra.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Nyomtatási kép</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papír: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Előnézet…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>A Tamble %1 projektmappáját tartalmazó lemez megtelt: a Tamble nem tudja használtként megjelölni a mappát, és nem tud helyreállítási másolatot tartani a munkájáról. Szabadítson fel helyet azon a lemezen; a Tamble ettől még elindul.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>A nyomtatórendszer nem fogadta el a(z) „%1” feladatot a(z) %2 nyomtatóhoz.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>A nyomtatórendszer visszatartja a(z) „%1” feladatot a(z) %2 nyomtatóhoz.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>A(z) „%1” feladat a(z) %2 nyomtatóhoz leállt, és nem lesz kinyomtatva.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>A(z) %2 nyomtató le van állítva: a(z) „%1” feladat a sorban várakozik, amíg a nyomtató újra el nem indul.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>A nyomtatórendszer üzenete: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>לא מוצג: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>התבנית %1 לא נמצאה.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>התמונה %1 לא נמצאה.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>התבנית %1 נמצאת מחוץ לתיקיית התבניות ואינה נקראת.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>התמונה %1 נמצאת מחוץ לתיקיית הפרויקט ואינה נקראת.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>התבנית %1 גדולה מכדי להיפתח (%2 × %3 פיקסלים).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>התמונה %1 גדולה מכדי להיפתח (%2 × %3 פיקסלים).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>לא ניתן לקרוא את התבנית %1.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>לא ניתן לקרוא את התמונה %1.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>רזולוציה (פיקסלים לאינץ&apos;):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>הדף יודפס בלי התמונות האלה:
+%1
+
+להדפיס בכל זאת?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>הדף ייוצא בלי התמונות האלה:
+%1
+
+לייצא בכל זאת?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>אין מספיק מקום לחילוץ קובץ הפרויקט.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 יש לציין --allow-missing כדי לייצא את הדף בלעדיו.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 הדף מיוצא בלעדיו.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>למדפסת %1 אין נייר בגודל %2. הדף הודפס בגודלו המלא על %3, בפינה השמאלית העליונה של הגיליון.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>אף נייר של המדפסת %1 אינו מכיל את הדף בגודל %2 בגודלו המלא. דבר לא נשלח למדפסת.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>לא ניתן היה לשלוח את הדף למדפסת.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>תצוגה מקדימה להדפסה</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>נייר: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>תצוגה מקדימה…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>הכונן שמכיל את תיקיית הפרויקט %1 של Tamble מלא: Tamble לא יכול לסמן את התיקייה כתפוסה ולא יכול לשמור עותק שחזור של העבודה שלכם. נא לפנות מקום בכונן הזה; Tamble מופעל בכל זאת.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>מערכת ההדפסה לא קיבלה את העבודה &quot;%1&quot; למדפסת %2.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>מערכת ההדפסה מעכבת את העבודה &quot;%1&quot; למדפסת %2.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>העבודה &quot;%1&quot; למדפסת %2 נעצרה ולא תודפס.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>המדפסת %2 עצורה: העבודה &quot;%1&quot; ממתינה בתור עד שהמדפסת תופעל שוב.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>מערכת ההדפסה מודיעה: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>表示されていません: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>テンプレート %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>写真 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>テンプレート %1 はテンプレートフォルダーの外にあるため読み込みません。</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>写真 %1 はプロジェクトフォルダーの外にあるため読み込みません。</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>テンプレート %1 は大きすぎて開けません (%2 × %3 ピクセル)。</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>写真 %1 は大きすぎて開けません (%2 × %3 ピクセル)。</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>テンプレート %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>写真 %1 を読み込めません。</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>解像度 (ピクセル/インチ):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>ページは次の画像なしで印刷されます:
+%1
+
+それでも印刷しますか?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>ページは次の画像なしでエクスポートされます:
+%1
+
+それでもエクスポートしますか?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>プロジェクト ファイルを展開する空き領域がありません。</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 --allow-missing を指定すると、それなしでページをエクスポートします。</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 ページはそれなしでエクスポートされます。</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>プリンター %1 には %2 の用紙がありません。ページは実寸で %3 の左上隅に印刷されました。</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>プリンター %1 のどの用紙にも %2 のページは実寸で収まりません。プリンターには何も送信されませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>ページをプリンターに送信できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>用紙: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>プレビュー…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Tamble のプロジェクト フォルダー %1 のあるディスクがいっぱいです: Tamble はフォルダーを使用中として示せず、作業の復元用コピーも保てません。そのディスクの空き領域を増やしてください。Tamble はこのまま起動します。</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>印刷システムはプリンター %2 のジョブ「%1」を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>印刷システムはプリンター %2 のジョブ「%1」を保留しています。</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>プリンター %2 のジョブ「%1」は停止され、印刷されません。</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>プリンター %2 は停止しています: ジョブ「%1」はプリンターが再開されるまでキューで待機します。</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>印刷システムからのメッセージ: %1</translation>
     </message>
 </context>
 <context>

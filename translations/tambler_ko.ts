@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>표시되지 않음: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>템플릿 %1을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>사진 %1을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>템플릿 %1은(는) 템플릿 폴더 밖에 있어 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>사진 %1은(는) 프로젝트 폴더 밖에 있어 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>템플릿 %1이(가) 너무 커서 열 수 없습니다(%2 × %3 픽셀).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>사진 %1이(가) 너무 커서 열 수 없습니다(%2 × %3 픽셀).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>템플릿 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>사진 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>해상도 (인치당 픽셀 수):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>페이지가 다음 그림 없이 인쇄됩니다:
+%1
+
+그래도 인쇄하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>페이지가 다음 그림 없이 내보내집니다:
+%1
+
+그래도 내보내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>프로젝트 파일의 압축을 풀 공간이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 --allow-missing을 지정하면 그것 없이 페이지를 내보냅니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 페이지를 그것 없이 내보냅니다.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>프린터 %1에 %2 용지가 없습니다. 페이지를 실제 크기로 %3의 왼쪽 위 모서리에 인쇄했습니다.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>프린터 %1의 어떤 용지도 %2 페이지를 실제 크기로 담을 수 없습니다. 프린터로 아무것도 보내지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>페이지를 프린터로 보낼 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>인쇄 미리 보기</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>용지: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>미리 보기…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Tamble의 프로젝트 폴더 %1이(가) 있는 디스크가 가득 찼습니다: Tamble은 폴더를 사용 중으로 표시할 수 없고 작업의 복구용 사본도 유지할 수 없습니다. 그 디스크의 공간을 확보하십시오. Tamble은 그래도 시작합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>인쇄 시스템이 프린터 %2의 작업 &quot;%1&quot;을(를) 받지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>인쇄 시스템이 프린터 %2의 작업 &quot;%1&quot;을(를) 보류하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>프린터 %2의 작업 &quot;%1&quot;이(가) 중지되어 인쇄되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>프린터 %2이(가) 중지되었습니다: 작업 &quot;%1&quot;은(는) 프린터가 다시 시작될 때까지 대기열에서 기다립니다.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>인쇄 시스템 메시지: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Niet getoond: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>Het sjabloon %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>De foto %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>Het sjabloon %1 staat buiten de sjablonenmap en wordt niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>De foto %1 staat buiten de projectmap en wordt niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Het sjabloon %1 is te groot om te openen (%2 × %3 pixels).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>De foto %1 is te groot om te openen (%2 × %3 pixels).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>Het sjabloon %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>De foto %1 kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Resolutie in pixels per inch:</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>De pagina zou zonder deze afbeeldingen worden afgedrukt:
+%1
+
+Toch afdrukken?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>De pagina zou zonder deze afbeeldingen worden geëxporteerd:
+%1
+
+Toch exporteren?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Er is geen ruimte om het projectbestand uit te pakken.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 Geef --allow-missing op om de pagina zonder te exporteren.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 De pagina wordt zonder geëxporteerd.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>De printer %1 heeft geen papier van %2. De pagina is op ware grootte afgedrukt op %3, in de linkerbovenhoek van het vel.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>Geen papier van de printer %1 past de pagina van %2 op ware grootte. Er is niets naar de printer gestuurd.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>De pagina kon niet naar de printer worden verzonden.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papier: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Voorbeeld…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>De schijf met de projectmap %1 van Tamble is vol: Tamble kan de map niet als in gebruik markeren en geen herstelkopie van uw werk bijhouden. Maak ruimte vrij op die schijf; Tamble start toch.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Het afdruksysteem heeft de taak ‘%1’ voor de printer %2 niet aangenomen.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Het afdruksysteem houdt de taak ‘%1’ voor de printer %2 vast.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>De taak ‘%1’ voor de printer %2 is gestopt en wordt niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>De printer %2 is gestopt: de taak ‘%1’ wacht in de wachtrij tot de printer weer wordt gestart.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Het afdruksysteem meldt: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Ni prikazano: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>Predloge %1 ni mogoče najti.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>Fotografije %1 ni mogoče najti.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>Predloga %1 je zunaj mape predlog in se ne prebere.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>Fotografija %1 je zunaj mape projekta in se ne prebere.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Predloga %1 je prevelika za odpiranje (%2 × %3 slikovnih pik).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Fotografija %1 je prevelika za odpiranje (%2 × %3 slikovnih pik).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>Predloge %1 ni mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Fotografije %1 ni mogoče prebrati.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Ločljivost v slikovnih pikah na palec:</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>Stran bi bila natisnjena brez teh slik:
+%1
+
+Vseeno natisnem?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>Stran bi bila izvožena brez teh slik:
+%1
+
+Vseeno izvozim?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tiskanje</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Za razpakiranje projektne datoteke ni dovolj prostora.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 Z --allow-missing se stran izvozi brez nje.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 Stran je izvožena brez nje.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>Tiskalnik %1 nima papirja %2. Stran je bila natisnjena v polni velikosti na %3, v zgornjem levem kotu lista.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>Noben papir tiskalnika %1 ne sprejme strani %2 v polni velikosti. Tiskalniku ni bilo poslano nič.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Strani ni bilo mogoče poslati tiskalniku.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Predogled tiskanja</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Papir: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Predogled…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Disk s projektno mapo %1 programa Tamble je poln: Tamble mape ne more označiti kot v uporabi in ne more vzdrževati obnovitvene kopije vašega dela. Sprostite prostor na tem disku; Tamble se kljub temu zažene.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Tiskalni sistem ni sprejel posla »%1« za tiskalnik %2.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Tiskalni sistem zadržuje posel »%1« za tiskalnik %2.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>Posel »%1« za tiskalnik %2 je bil ustavljen in ne bo natisnjen.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>Tiskalnik %2 je ustavljen: posel »%1« čaka v vrsti, dokler tiskalnik ne bo znova zagnan.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Tiskalni sistem sporoča: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Gösterilmiyor: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>%1 şablonu bulunamıyor.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>%1 fotoğrafı bulunamıyor.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>%1 şablonu şablon klasörünün dışında ve okunmuyor.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>%1 fotoğrafı proje klasörünün dışında ve okunmuyor.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>%1 şablonu açılamayacak kadar büyük (%2 × %3 piksel).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>%1 fotoğrafı açılamayacak kadar büyük (%2 × %3 piksel).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>%1 şablonu okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>%1 fotoğrafı okunamıyor.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Çözünürlük (inç başına piksel):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>Sayfa bu resimler olmadan yazdırılacak:
+%1
+
+Yine de yazdırılsın mı?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>Sayfa bu resimler olmadan dışa aktarılacak:
+%1
+
+Yine de dışa aktarılsın mı?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Proje dosyasını açmak için yeterli yer yok.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 Sayfayı onsuz dışa aktarmak için --allow-missing verin.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 Sayfa onsuz dışa aktarılıyor.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>%1 yazıcısında %2 kâğıdı yok. Sayfa tam boyutunda %3 üzerine, kâğıdın sol üst köşesine yazdırıldı.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>%1 yazıcısının hiçbir kâğıdı %2 sayfasını tam boyutunda almıyor. Yazıcıya hiçbir şey gönderilmedi.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Sayfa yazıcıya gönderilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Baskı önizleme</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Kâğıt: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Önizleme…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Tamble&apos;ın %1 proje klasörünü barındıran disk dolu: Tamble klasörü kullanımda olarak işaretleyemiyor ve çalışmanızın kurtarma kopyasını tutamıyor. Lütfen o diskte yer açın; Tamble yine de başlıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Yazdırma sistemi %2 yazıcısı için &quot;%1&quot; işini kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Yazdırma sistemi %2 yazıcısı için &quot;%1&quot; işini bekletiyor.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>%2 yazıcısı için &quot;%1&quot; işi durduruldu ve yazdırılmayacak.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>%2 yazıcısı durduruldu: &quot;%1&quot; işi, yazıcı yeniden başlatılana kadar kuyrukta bekliyor.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Yazdırma sistemi diyor ki: %1</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>Không hiển thị: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>Không tìm thấy mẫu %1.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>Không tìm thấy ảnh %1.</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>Mẫu %1 nằm ngoài thư mục mẫu nên không được đọc.</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>Ảnh %1 nằm ngoài thư mục dự án nên không được đọc.</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Mẫu %1 quá lớn để mở (%2 × %3 điểm ảnh).</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>Ảnh %1 quá lớn để mở (%2 × %3 điểm ảnh).</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>Không đọc được mẫu %1.</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>Không đọc được ảnh %1.</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>Độ phân giải (điểm ảnh trên inch):</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>Trang sẽ được in mà không có các ảnh này:
+%1
+
+Vẫn in?</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>Trang sẽ được xuất mà không có các ảnh này:
+%1
+
+Vẫn xuất?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Xuất</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>Không đủ chỗ để giải nén tệp dự án.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1: %2 Thêm --allow-missing để xuất trang khi thiếu nó.</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1: %2 Trang được xuất khi thiếu nó.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>Máy in %1 không có giấy %2. Trang đã được in đúng kích thước trên %3, ở góc trên bên trái của tờ giấy.</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>Không có giấy nào của máy in %1 chứa được trang %2 ở đúng kích thước. Không có gì được gửi tới máy in.</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>Không thể gửi trang tới máy in.</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Xem trước khi in</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>Giấy: %1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Xem trước…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Ổ đĩa chứa thư mục dự án %1 của Tamble đã đầy: Tamble không thể đánh dấu thư mục là đang dùng và không thể giữ bản sao khôi phục công việc của bạn. Vui lòng giải phóng chỗ trên ổ đĩa đó; Tamble vẫn khởi động.</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Hệ thống in đã không nhận lệnh in &quot;%1&quot; cho máy in %2.</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>Hệ thống in đang giữ lệnh in &quot;%1&quot; cho máy in %2.</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>Lệnh in &quot;%1&quot; cho máy in %2 đã bị dừng và sẽ không được in.</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>Máy in %2 đang dừng: lệnh in &quot;%1&quot; chờ trong hàng đợi cho tới khi máy in được khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Hệ thống in báo: %1</translation>
     </message>
 </context>
 <context>

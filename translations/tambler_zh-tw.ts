@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TBPhotoEditViewItem</name>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>未顯示：%1</translation>
+    </message>
+</context>
+<context>
     <name>Tamble</name>
     <message>
         <source>Delete</source>
@@ -352,6 +359,41 @@
     </message>
 </context>
 <context>
+    <name>TbDesignPictures</name>
+    <message>
+        <source>The template %1 cannot be found.</source>
+        <translation>找不到範本 %1。</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be found.</source>
+        <translation>找不到相片 %1。</translation>
+    </message>
+    <message>
+        <source>The template %1 lies outside the template folder and is not read.</source>
+        <translation>範本 %1 位於範本資料夾之外，不會讀取。</translation>
+    </message>
+    <message>
+        <source>The photo %1 lies outside the project folder and is not read.</source>
+        <translation>相片 %1 位於專案資料夾之外，不會讀取。</translation>
+    </message>
+    <message>
+        <source>The template %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>範本 %1 太大，無法開啟（%2 × %3 像素）。</translation>
+    </message>
+    <message>
+        <source>The photo %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>相片 %1 太大，無法開啟（%2 × %3 像素）。</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read.</source>
+        <translation>無法讀取範本 %1。</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be read.</source>
+        <translation>無法讀取相片 %1。</translation>
+    </message>
+</context>
+<context>
     <name>TbDesignStep</name>
     <message>
         <source>Add Caption</source>
@@ -475,6 +517,34 @@
         <source>Resolution in pixels per inch:</source>
         <translation>解析度（像素/英吋）：</translation>
     </message>
+    <message>
+        <source>The page would be printed without these pictures:
+%1
+
+Print it anyway?</source>
+        <translation>頁面將在缺少以下圖片的情況下列印：
+%1
+
+仍要列印嗎？</translation>
+    </message>
+    <message>
+        <source>The page would be exported without these pictures:
+%1
+
+Export it anyway?</source>
+        <translation>頁面將在缺少以下圖片的情況下匯出：
+%1
+
+仍要匯出嗎？</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
 </context>
 <context>
     <name>TbExporter</name>
@@ -577,6 +647,14 @@
     <message>
         <source>There is no room to unpack the project file.</source>
         <translation>沒有足夠的空間解壓縮專案檔。</translation>
+    </message>
+    <message>
+        <source>%1: %2 Give --allow-missing to export the page without it.</source>
+        <translation>%1：%2 指定 --allow-missing 可在缺少它的情況下匯出頁面。</translation>
+    </message>
+    <message>
+        <source>%1: %2 The page is exported without it.</source>
+        <translation>%1：%2 頁面在缺少它的情況下匯出。</translation>
     </message>
 </context>
 <context>
@@ -722,6 +800,17 @@
     </message>
 </context>
 <context>
+    <name>TbPaperChoice</name>
+    <message>
+        <source>The printer %1 has no paper of %2. The page was printed at its full size on %3, in the sheet&apos;s top-left corner.</source>
+        <translation>印表機 %1 沒有 %2 的紙張。頁面已按實際大小列印在 %3 上，位於紙張左上角。</translation>
+    </message>
+    <message>
+        <source>No paper of the printer %1 holds the page of %2 at its full size. Nothing was sent to the printer.</source>
+        <translation>印表機 %1 沒有任何紙張能按實際大小容納 %2 的頁面。未傳送任何內容到印表機。</translation>
+    </message>
+</context>
+<context>
     <name>TbPrintJob</name>
     <message>
         <source>balloon</source>
@@ -734,6 +823,21 @@
     <message>
         <source>The page could not be sent to the printer.</source>
         <translation>無法將頁面傳送到印表機。</translation>
+    </message>
+</context>
+<context>
+    <name>TbPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>預覽列印</translation>
+    </message>
+    <message>
+        <source>Paper: %1</source>
+        <translation>紙張：%1</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>預覽…</translation>
     </message>
 </context>
 <context>
@@ -874,6 +978,29 @@
     <message>
         <source>The disk that holds Tamble&apos;s project folder %1 is full: Tamble cannot mark the folder as in use, and cannot keep a recovery copy of your work. Please make room on that disk; Tamble starts all the same.</source>
         <translation>Tamble 的專案資料夾 %1 所在磁碟已滿：Tamble 無法將該資料夾標示為使用中，也無法保留您工作的復原副本。請在該磁碟上騰出空間；Tamble 仍會啟動。</translation>
+    </message>
+</context>
+<context>
+    <name>TbSpoolerJob</name>
+    <message>
+        <source>The print system did not take the job &quot;%1&quot; for the printer %2.</source>
+        <translation>列印系統未接受印表機 %2 的工作「%1」。</translation>
+    </message>
+    <message>
+        <source>The print system holds the job &quot;%1&quot; for the printer %2.</source>
+        <translation>列印系統暫停了印表機 %2 的工作「%1」。</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; for the printer %2 was stopped and will not print.</source>
+        <translation>印表機 %2 的工作「%1」已停止，不會列印。</translation>
+    </message>
+    <message>
+        <source>The printer %2 is stopped: the job &quot;%1&quot; waits in its queue until the printer is started again.</source>
+        <translation>印表機 %2 已停止：工作「%1」在佇列中等待，直到印表機重新啟動。</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>列印系統訊息：%1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "RdTambleDoc.h"
 #include "TbDesignHost.h"
 #include "TbDiagnostics.h"
+#include "TbDialogSheet.h"
 #include "TbExportUi.h"
 #include "TbPrintPage.h"
 #include "TbPrintPreview.h"
@@ -128,6 +129,7 @@ TbPrintJob::Result TbPrintJob::run()
     const TbPaperChoice paper = paperFor(*printer, doc);
     TbPrintPage::applySheet(*printer, paper.fit == TbPaperChoice::None ? paper.page : paper.sheet);
     QPrintDialog dialog(printer.get(), dialogParent);
+    TbDialogSheet::follow(&dialog, host);
     TbPrintPreview::offerIn(&dialog, host);
     if (dialog.exec() != QDialog::Accepted)
         return Cancelled;

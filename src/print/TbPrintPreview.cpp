@@ -1,10 +1,10 @@
 #include "TbPrintPreview.h"
 
 #include "TbDesignHost.h"
+#include "TbDialogSheet.h"
 #include "TbPrintJob.h"
 #include "TbPrintPage.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPrintDialog>
@@ -74,11 +74,7 @@ void TbPrintPreview::offerIn(QPrintDialog *dialog, TbDesignHost *host)
     QPushButton *preview = box->addButton(tr("Preview…"), QDialogButtonBox::ActionRole);
     preview->setObjectName(QStringLiteral("previewButton"));
     connect(preview, &QPushButton::clicked, dialog, [dialog, host] {
-        // The printer chosen in the dialog so far; the dialog gives it to its printer only
-        // when it is accepted.
-        const auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        const QString name = printers ? printers->currentText() : dialog->printer()->printerName();
-        TbPrintPreview preview(host, name, dialog);
+        TbPrintPreview preview(host, TbDialogSheet::chosenPrinter(dialog), dialog);
         preview.exec();
     });
 }

@@ -107,7 +107,8 @@ private:
         QTest::mouseClick(w.leftPane->btnBall, Qt::LeftButton);
         FolderPicPreview *templates = w.centPane->templateView;
         QTRY_COMPARE(templates->items.size(), 1);
-        QTRY_VERIFY(templates->scan.isFinished());
+        // Thumbnails of the templates, drawn at 300 per inch, take a while on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(templates->scan.isFinished(), 20000);
         doubleClick(templates, templates->items.first());
         QVERIFY(w.centPane->editView->isVisible());
         QVERIFY(w.doc->paper->pageItems.first()->framePath.endsWith(QStringLiteral("frame.png")));

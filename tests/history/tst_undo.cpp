@@ -158,7 +158,8 @@ private:
         FolderPicPreview *templates = w.centPane->templateView;
         QTRY_VERIFY(templates->isVisible());
         QTRY_VERIFY(templates->items.size() > index);
-        QTRY_VERIFY(templates->scan.isFinished());
+        // Thumbnails of the templates, drawn at 300 per inch, take a while on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(templates->scan.isFinished(), 20000);
         doubleClick(templates, templates->items.at(index));
         QVERIFY(canvas(w)->isVisible());
     }
@@ -404,6 +405,8 @@ private slots:
         makeEdit(w, Edit(edit));
         if (QTest::currentTestFailed())
             return;
+        // A zoom is shown the fast way until it rests; the step is compared as it rests.
+        QTRY_VERIFY(!w.doc->paper->pageItems.first()->viewItem->isQuick());
         const QByteArray after = described(w);
         const QImage afterLook = frameLook(w);
         QVERIFY(after != opened);
