@@ -195,7 +195,7 @@ QString shellQuote(const QString &s)
     return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
-void runPaper(const QString &folder, int code, int rounds)
+void runPaper(const QString &folder, int code, int rounds, bool magick)
 {
     const char *name = code == 0 ? "A4" : "A3+";
     const QDir dir(folder);
@@ -283,6 +283,9 @@ void runPaper(const QString &folder, int code, int rounds)
          magickPng,
          {}},
     };
+    // ImageMagick takes minutes a page on a busy machine; it may be left out.
+    if (!magick)
+        contenders.pop_back();
     const QString log = dir.filePath(QStringLiteral("runs.log"));
     for (int round = 0; round < rounds; ++round)
         for (Contender &c : contenders) {
@@ -329,6 +332,8 @@ void runPaper(const QString &folder, int code, int rounds)
     // same page), and the program's page carrying its template (the frame covers the page
     // near its corners, which would be paper white without it).
     for (const QString &png : {cliPng, vipsPng, magickPng}) {
+        if (png == magickPng && !magick)
+            continue;
         const QImage made(png);
         const bool sized = std::abs(made.width() - page.width()) <= 1 &&
                            std::abs(made.height() - page.height()) <= 1;
@@ -391,7 +396,7 @@ int main(int argc, char **argv)
         std::printf("libvips or ImageMagick is missing: run bench/print/setup-contenders.sh\n");
     std::fflush(stdout);
     for (int code : {0, 1})
-        runPaper(dir.path(), code, rounds);
+        runPaper(dir.path(), code, rounds, !args.contains(QStringLiteral("--no-magick")));
     if (args.contains(QStringLiteral("--keep"))) {
         dir.setAutoRemove(false);
         std::printf("kept %s\n", qPrintable(dir.path()));
