@@ -76,7 +76,7 @@ QSizeF TBPhotoEditViewItem::displayedSize() const
     if (photoImage.isNull())
         return QSizeF(0, 0);
     const double f = modelScale() * fitFactor;
-    return QSizeF(std::trunc(photoImage.width() * f), std::trunc(photoImage.height() * f));
+    return QSizeF(std::trunc(photoSize().width() * f), std::trunc(photoSize().height() * f));
 }
 
 void TBPhotoEditViewItem::updateFit()
@@ -126,7 +126,12 @@ void TBPhotoEditViewItem::buildFromModel()
     update();
 
     shownPhoto = QImage();
-    loadArgbImage(model->imagePath, photoImage);
+    if (printMode && frameWidth > 0.0)
+        loadPagePhoto(model->imagePath);
+    else {
+        photoWhole = QSize();
+        loadArgbImage(model->imagePath, photoImage);
+    }
     rebuildImage(true);
     update();
 
@@ -143,8 +148,8 @@ void TBPhotoEditViewItem::buildFromModel()
         return;
     const double f = fitFactor * modelScale();
     prepareGeometryChange();
-    photoOffset = QPointF(std::trunc(photoImage.width() * model->imgLeftOff * f),
-                          std::trunc(photoImage.height() * model->imgTopOff * f));
+    photoOffset = QPointF(std::trunc(photoSize().width() * model->imgLeftOff * f),
+                          std::trunc(photoSize().height() * model->imgTopOff * f));
     rebuildImage(false);
     update();
 }
@@ -162,6 +167,7 @@ void TBPhotoEditViewItem::loadPhoto(const QString &path)
     // Let go of the old photo before decoding the new one.
     shownPhoto = QImage();
     shownKey = ShownKey();
+    photoWhole = QSize();
     loadArgbImage(path, photoImage);
     rebuildImage(true);
     update();
@@ -182,8 +188,8 @@ void TBPhotoEditViewItem::offsetsFromModel()
         return;
     prepareGeometryChange();
     const double f = fitFactor * modelScale();
-    photoOffset = QPointF(photoImage.width() * model->imgLeftOff * f,
-                          photoImage.height() * model->imgTopOff * f);
+    photoOffset = QPointF(photoSize().width() * model->imgLeftOff * f,
+                          photoSize().height() * model->imgTopOff * f);
 }
 
 void TBPhotoEditViewItem::storeOffsets()
@@ -193,8 +199,8 @@ void TBPhotoEditViewItem::storeOffsets()
     // stored ones are kept rather than replaced by infinities.
     if (!model || photoImage.isNull() || s == 0.0 || fitFactor == 0.0)
         return;
-    model->imgLeftOff = photoOffset.x() / s / fitFactor / photoImage.width();
-    model->imgTopOff = photoOffset.y() / s / fitFactor / photoImage.height();
+    model->imgLeftOff = photoOffset.x() / s / fitFactor / photoSize().width();
+    model->imgTopOff = photoOffset.y() / s / fitFactor / photoSize().height();
 }
 
 QPointF TBPhotoEditViewItem::centrePoint() const
@@ -253,6 +259,15 @@ QPainterPath TBPhotoEditViewItem::shape() const
 
 void TBPhotoEditViewItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (paintedPage) {
+        if (paintBands(painter))
+            return;
+        if (composite.isNull()) {
+            paintedPage = false;
+            compose();
+            paintedPage = true;
+        }
+    }
     if (!composite.isNull()) {
         if (renderScale == 1.0)
             painter->drawImage(QPointF(0, 0), composite);
@@ -327,8 +342,8 @@ QPointF TBPhotoEditViewItem::photoPointAt(const QPointF &framePos) const
     if (photoImage.isNull() || displayed.isEmpty())
         return QPointF();
     const QPointF onDisplayed = turnOfDisplayed().inverted().map(framePos - photoOffset);
-    return QPointF(onDisplayed.x() * photoImage.width() / displayed.width(),
-                   onDisplayed.y() * photoImage.height() / displayed.height());
+    return QPointF(onDisplayed.x() * photoSize().width() / displayed.width(),
+                   onDisplayed.y() * photoSize().height() / displayed.height());
 }
 
 QPointF TBPhotoEditViewItem::framePosOf(const QPointF &photoPoint) const
@@ -336,8 +351,8 @@ QPointF TBPhotoEditViewItem::framePosOf(const QPointF &photoPoint) const
     const QSize displayed = displayedPixels(1.0);
     if (photoImage.isNull() || displayed.isEmpty())
         return photoOffset;
-    const QPointF onDisplayed(photoPoint.x() * displayed.width() / photoImage.width(),
-                              photoPoint.y() * displayed.height() / photoImage.height());
+    const QPointF onDisplayed(photoPoint.x() * displayed.width() / photoSize().width(),
+                              photoPoint.y() * displayed.height() / photoSize().height());
     return photoOffset + turnOfDisplayed().map(onDisplayed);
 }
 
@@ -372,14 +387,14 @@ void TBPhotoEditViewItem::fitToWindows()
                          : (templateImage.isNull() ? 0.0 : gridWidth / templateImage.width());
     if (!box.isEmpty() && t > 0.0) {
         // In grid units, whatever the frame's size on screen.
-        model->scale = coverScale(photoImage.size(), QSizeF(box.size()) * t);
+        model->scale = coverScale(photoSize(), QSizeF(box.size()) * t);
     } else if (frameWidth > 0.0 && frameHeight > 0.0 && fitFactor > 0.0) {
-        model->scale = coverScale(photoImage.size(), QSizeF(frameWidth, frameHeight) / fitFactor);
+        model->scale = coverScale(photoSize(), QSizeF(frameWidth, frameHeight) / fitFactor);
     } else {
         model->scale = 1.0;
     }
     if (frameWidth > 0.0 && frameHeight > 0.0) {
-        putPhotoPointAt(QPointF(photoImage.width() * 0.5, photoImage.height() * 0.5),
+        putPhotoPointAt(QPointF(photoSize().width() * 0.5, photoSize().height() * 0.5),
                         windowsCentre());
     } else {
         // No frame size yet: centred as soon as it has one.

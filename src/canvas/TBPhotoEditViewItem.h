@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TbWindowSpans.h"
+
 #include <QGraphicsItem>
 #include <QImage>
 #include <QList>
@@ -40,6 +42,16 @@ public:
     // Printing: compose with `pixelsPerUnit` image pixels per scene unit (positions stay
     // in scene units), keep no intermediate pictures, and hold an opaque result as RGB32.
     void setPrintResolution(double pixelsPerUnit);
+    // Printing composes when the frame is painted rather than when it changes: onto a
+    // device that takes the composed pixels one for one (a page picture) a band of rows at a
+    // time, straight onto the device, holding no frame-sized picture; onto any other (a PDF,
+    // a printer) whole, dropped once drawn. The frame's size is given first, so that the
+    // photo is decoded only as finely as the page shows it.
+    void setPaintedPage(const QSizeF &frame);
+    // The photo's size in its own pixels, by which its zoom and place are measured. The
+    // picture held may be smaller: a print decodes the photo only as finely as the page
+    // shows it.
+    QSize photoSize() const;
     // While the user drags or zooms the photo on the canvas, what it needs anew is scaled the
     // fast way (nearest pixel, TbPhotoSampler); when the gesture has settled, the picture is
     // made smooth again. Printing is always smooth.
@@ -142,17 +154,26 @@ private:
     bool ensureShown(const QRect &needed, const QSize &frame);
     void ensureTemplate(const QSize &size);
     void compose();
-    void composeInStrips(QPainter &p, const QSize &size);
+    void composeInStrips(QPainter &p, const QSize &size, const QRect &rows);
+    bool paintBands(QPainter *painter);
+    void loadPagePhoto(const QString &stored);
     QImage turnedWhole(const QSize &displayed, bool smooth) const;
     QImage sampled(const QSize &displayed, int quarterTurns, const QRect &part, bool smooth) const;
     void invalidate();
 
     double renderScale = 1.0;
     bool printMode = false;
+    bool paintedPage = false;
+    QSize photoWhole;
     bool quick = false;
     ShownKey shownKey;
     QRect shownRect;
     QImage scaledTemplate;
     qint64 scaledTemplateKey = 0;
     QSize scaledTemplateFor;
+    // The template's windows, and which picture and template `composite` was last composed
+    // into (their cache keys), so that a drag step composes the windows alone.
+    TbWindowSpans windows;
+    qint64 composedKey = 0;
+    qint64 composedTemplate = 0;
 };

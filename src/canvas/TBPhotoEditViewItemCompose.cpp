@@ -6,9 +6,11 @@
 
 #include "TBPhotoEditViewItem.h"
 
+#include "TbImageCache.h"
 #include "TbPhotoSampler.h"
 #include "TbResampler.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -73,9 +75,9 @@ QSize TBPhotoEditViewItem::displayedPixels(double pixelsPerUnit) const
     if (photoImage.isNull())
         return QSize();
     const double f = modelScale() * fitFactor * pixelsPerUnit;
-    const QSize size(clampedTrunc(photoImage.width() * f), clampedTrunc(photoImage.height() * f));
+    const QSize size(clampedTrunc(photoSize().width() * f), clampedTrunc(photoSize().height() * f));
     // A displayed size of nothing shows the photo unscaled.
-    return size.isEmpty() ? photoImage.size() : size;
+    return size.isEmpty() ? photoSize() : size;
 }
 
 QSize TBPhotoEditViewItem::shownPixels(double pixelsPerUnit) const
@@ -95,6 +97,89 @@ void TBPhotoEditViewItem::setPrintResolution(double pixelsPerUnit)
     renderScale = pixelsPerUnit > 0.0 ? pixelsPerUnit : 1.0;
     printMode = true;
     invalidate();
+}
+
+void TBPhotoEditViewItem::setPaintedPage(const QSizeF &frame)
+{
+    paintedPage = printMode;
+    if (!paintedPage)
+        return;
+    prepareGeometryChange();
+    frameWidth = frame.width();
+    frameHeight = frame.height();
+    updateFit();
+    invalidate();
+    composite = QImage();
+}
+
+QSize TBPhotoEditViewItem::photoSize() const
+{
+    return photoWhole.isValid() && !photoImage.isNull() ? photoWhole : photoImage.size();
+}
+
+void TBPhotoEditViewItem::loadPagePhoto(const QString &stored)
+{
+    photoImage = QImage();
+    photoWhole = QSize();
+    // Photo pixels per pixel of the page, at the zoom the design gives it.
+    const double perPixel = modelScale() * fitFactor * renderScale;
+    photoImage = TbImageCache::loadForSize(
+        stored,
+        [perPixel](const QSize &whole) {
+            if (!(perPixel > 0.0) || !std::isfinite(perPixel))
+                return QSize();
+            return QSize(clampedTrunc(std::ceil(whole.width() * perPixel)),
+                         clampedTrunc(std::ceil(whole.height() * perPixel)));
+        },
+        &photoWhole);
+}
+
+bool TBPhotoEditViewItem::paintBands(QPainter *painter)
+{
+    // Only where one composed pixel is one device pixel: the bands are drawn unscaled at
+    // whole device pixels, so that they meet without a seam.
+    const QTransform t = painter ? painter->deviceTransform() : QTransform();
+    const QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    if (!engine || engine->type() != QPaintEngine::Raster || t.type() > QTransform::TxScale ||
+        std::abs(t.m11() / renderScale - 1.0) > 1e-9 ||
+        std::abs(t.m22() / renderScale - 1.0) > 1e-9)
+        return false;
+    // A photo at an odd angle is turned whole; that is composed whole as well.
+    if (!photoImage.isNull() && quarterTurns(modelRotate()) < 0)
+        return false;
+    const double w = std::trunc(frameWidth * renderScale);
+    const double h = std::trunc(frameHeight * renderScale);
+    if (!(w >= 1.0 && h >= 1.0) || w > MaxDisplayedExtent || h > MaxDisplayedExtent)
+        return true;
+    const QSize size{int(w), int(h)};
+    const QPointF origin = t.map(QPointF(0, 0));
+    const QPoint at(qRound(origin.x()), qRound(origin.y()));
+    const QRect device =
+        QRect(0, 0, painter->device()->width(), painter->device()->height()).translated(-at);
+    const QRect rows = QRect(QPoint(0, 0), size).intersected(device);
+    if (rows.isEmpty())
+        return true;
+    QImage band(size.width(), std::min(StripRows, rows.height()),
+                QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull())
+        return false;
+    painter->save();
+    painter->resetTransform();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int y = rows.top(); y <= rows.bottom(); y += band.height()) {
+        const QRect part(0, y, size.width(), std::min(band.height(), rows.bottom() + 1 - y));
+        band.fill(Qt::transparent);
+        {
+            QPainter p(&band);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(0, -y);
+            composeInStrips(p, size, part);
+        }
+        painter->drawImage(at + part.topLeft(), band, QRect(QPoint(0, 0), part.size()));
+    }
+    painter->restore();
+    return true;
 }
 
 void TBPhotoEditViewItem::setQuick(bool on)
@@ -201,15 +286,17 @@ QImage TBPhotoEditViewItem::turnedWhole(const QSize &displayed, bool smooth) con
     return scaled.transformed(turn, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
 
-void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size)
+void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size, const QRect &rows)
 {
-    // Printing composes a page-sized picture once: the template and the photo are
-    // sampled a band of rows at a time and never held at page size.
+    // A page-sized picture is composed a band of rows at a time: the template and the photo
+    // are sampled for those rows only and never held at page size. Only `rows` of the frame
+    // are composed.
     if (!templateImage.isNull()) {
         const QSize scaled =
             templateImage.size().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        for (int y = 0; y < scaled.height(); y += StripRows) {
-            const QRect part(0, y, scaled.width(), std::min(StripRows, scaled.height() - y));
+        const QRect wanted = QRect(QPoint(0, 0), scaled).intersected(rows);
+        for (int y = wanted.top(); y <= wanted.bottom(); y += StripRows) {
+            const QRect part(0, y, scaled.width(), std::min(StripRows, wanted.bottom() + 1 - y));
             p.drawImage(part.topLeft(), TbResampler::sample(templateImage, scaled, 0, part));
         }
     }
@@ -217,8 +304,9 @@ void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size)
         return;
     const QPointF exact = photoOffset * renderScale;
     const QPoint at(qRound(exact.x()), qRound(exact.y()));
-    const QRect needed =
-        QRect(-at, size).intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
+    const QRect needed = QRect(-at, size)
+                             .intersected(rows.translated(-at))
+                             .intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
     if (needed.isEmpty())
         return;
     p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
@@ -244,6 +332,10 @@ void TBPhotoEditViewItem::compose()
         return;
     }
     const QSize size{int(w), int(h)};
+    if (paintedPage) {
+        composite = QImage();
+        return;
+    }
     if (composite.size() != size || !composite.isDetached() ||
         composite.format() != QImage::Format_ARGB32_Premultiplied) {
         composite = QImage();
@@ -257,7 +349,7 @@ void TBPhotoEditViewItem::compose()
         QPainter p(&composite);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        composeInStrips(p, size);
+        composeInStrips(p, size, QRect(QPoint(0, 0), size));
         p.end();
         // An opaque page reaches a PDF without an alpha mask and without the print
         // engine's converted copy of the picture; the pixels stay the same.
@@ -267,35 +359,48 @@ void TBPhotoEditViewItem::compose()
     }
 
     ensureTemplate(size);
+    const QPointF exact = photoOffset * renderScale;
+    // The toolkit places an untransformed picture at the rounded position; rounding here
+    // first lets a part of the photo land exactly where the whole would. Offsets from an
+    // absurd stored scale are bounded before they become pixels.
+    const QPoint at(qRound(qBound(-1e9, exact.x(), 1e9)), qRound(qBound(-1e9, exact.y(), 1e9)));
+    const QRect needed =
+        photoImage.isNull()
+            ? QRect()
+            : QRect(-at, size).intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
+    const bool photoShown = !needed.isEmpty() && ensureShown(needed, size);
+
     if (!scaledTemplate.isNull() && scaledTemplate.size() == size &&
         scaledTemplate.format() == QImage::Format_ARGB32_Premultiplied) {
-        // Drawing the template over a transparent picture copies its pixels.
-        const qsizetype bytes = qsizetype(size.width()) * 4;
-        for (int y = 0; y < size.height(); ++y)
-            std::memcpy(composite.scanLine(y), scaledTemplate.constScanLine(y), bytes);
-    } else {
-        composite.fill(Qt::transparent);
-        if (!scaledTemplate.isNull()) {
-            QPainter p(&composite);
-            p.drawImage(QPointF(0, 0), scaledTemplate);
+        if (!windows.isFor(scaledTemplate))
+            windows.build(scaledTemplate);
+        // The template's opaque pixels stay as they are while the photo moves: they are
+        // copied when the picture is new or someone else wrote to it, and otherwise only
+        // the windows are composed anew.
+        if (composite.cacheKey() != composedKey || composedTemplate != scaledTemplate.cacheKey()) {
+            const qsizetype bytes = qsizetype(size.width()) * 4;
+            for (int y = 0; y < size.height(); ++y)
+                std::memcpy(composite.scanLine(y), scaledTemplate.constScanLine(y), bytes);
         }
+        windows.composeBehind(composite, scaledTemplate, photoShown ? shownPhoto : QImage(),
+                              at + shownRect.topLeft());
+        composedKey = composite.cacheKey();
+        composedTemplate = scaledTemplate.cacheKey();
+        return;
     }
 
-    if (!photoImage.isNull()) {
-        const QPointF exact = photoOffset * renderScale;
-        // The toolkit places an untransformed picture at the rounded position; rounding
-        // here first lets a part of the photo land exactly where the whole would.
-        // Offsets from an absurd stored scale are bounded before they become pixels.
-        const QPoint at(qRound(qBound(-1e9, exact.x(), 1e9)), qRound(qBound(-1e9, exact.y(), 1e9)));
-        const QRect needed =
-            QRect(-at, size).intersected(QRect(QPoint(0, 0), shownPixels(renderScale)));
-        if (!needed.isEmpty() && ensureShown(needed, size)) {
-            QPainter p(&composite);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-            p.drawImage(at + shownRect.topLeft(), shownPhoto);
-        }
+    composite.fill(Qt::transparent);
+    composedKey = 0;
+    if (!scaledTemplate.isNull()) {
+        QPainter p(&composite);
+        p.drawImage(QPointF(0, 0), scaledTemplate);
+    }
+    if (photoShown) {
+        QPainter p(&composite);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        p.drawImage(at + shownRect.topLeft(), shownPhoto);
     }
 }
 

@@ -51,6 +51,11 @@ void TBPhotoPrintScene::setTarget(const QRectF &deviceRect)
     target = deviceRect;
 }
 
+void TBPhotoPrintScene::setComposedWhole(bool on)
+{
+    composedWhole = on;
+}
+
 void TBPhotoPrintScene::setImageResolution(double value)
 {
     pixelsPerUnit = value > 0.0 && std::isfinite(value) ? value : 1.0;
@@ -130,6 +135,10 @@ void TBPhotoPrintScene::composePaper()
         frame->setPrintResolution(pixelsPerUnit);
         frame->setGridWidth(TbPaperShape::gridWidth(doc->paperSize));
         frame->model = paper->pageItems.first();
+        // Composed when painted, at the page's resolution, from a photo decoded only as
+        // finely as the page shows it.
+        if (!composedWhole)
+            frame->setPaintedPage(r.size());
         frame->buildFromModel();
         addItem(frame);
         frame->setPos(r.x(), r.y());

@@ -36,6 +36,9 @@ public:
     // rectangle) the whole device. A sheet larger than the page takes it at its top-left.
     void setTarget(const QRectF &deviceRect);
     void printPaper(QPrinter *printer, QPainter *painter, const PaperSetup &paperSetup);
+    // The frame composed as a whole picture from the whole decoded photo before it is
+    // drawn: the slow way, kept as the yardstick of the page composed while it is painted.
+    void setComposedWhole(bool on);
     void composePaper();
 
     // Image pixels the frame's picture is composed with per page unit; 1 until a print
@@ -55,4 +58,5 @@ public:
 private:
     double pixelsPerUnit = 1.0;
     QRectF target;
+    bool composedWhole = false;
 };

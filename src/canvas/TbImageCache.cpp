@@ -39,36 +39,51 @@ QImage TbImageCache::decode(const QString &path)
     return decode(path, nullptr, nullptr);
 }
 
-QImage TbImageCache::decode(const QString &path, Failure *why, QSize *claimed)
+namespace {
+// Decodes with a request, for the cache and for pictures decoded smaller than whole.
+QImage decodeFor(const QString &path, const TbPhotoRequest &request, TbImageCache::Failure *why,
+                 QSize *claimed, QSize *whole)
 {
+    using Failure = TbImageCache::Failure;
     const auto fail = [why](Failure failure) {
         if (why)
             *why = failure;
         return QImage();
     };
     if (why)
-        *why = Loaded;
+        *why = TbImageCache::Loaded;
     if (path.isEmpty())
-        return fail(Missing);
+        return fail(Failure::Missing);
     // Upright and in sRGB: a photo taken sideways is placed, shown and printed upright,
     // and what the user turns comes on top of that.
-    TbPhoto photo = TbPhotoReader::read(path);
+    TbPhoto photo = TbPhotoReader::read(path, request);
+    if (whole)
+        *whole = photo.size;
     if (photo.outcome == TbPhoto::TooLarge) {
         if (claimed)
             *claimed = photo.size;
-        return fail(TooLarge);
+        return fail(Failure::TooLarge);
     }
     if (photo.outcome != TbPhoto::Decoded || photo.image.isNull()) {
         if (QFileInfo(path).size() == 0)
-            return fail(Empty);
-        return fail(Unreadable);
+            return fail(Failure::Empty);
+        return fail(Failure::Unreadable);
     }
     QImage image = std::move(photo.image);
     // In place: the reader hands out 32-bit pixels.
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        return fail(Unreadable);
+        return fail(Failure::Unreadable);
+    // Decoded whole, the picture is its own measure.
+    if (whole && (!whole->isValid() || !request.targetOf(*whole).isValid()))
+        *whole = image.size();
     return image;
+}
+} // namespace
+
+QImage TbImageCache::decode(const QString &path, Failure *why, QSize *claimed)
+{
+    return decodeFor(path, TbPhotoRequest(), why, claimed, nullptr);
 }
 
 QImage TbImageCache::load(const QString &stored)
@@ -107,6 +122,44 @@ QImage TbImageCache::load(const QString &stored, Failure *why, QSize *claimed)
     if (!image.isNull())
         list.append(Entry{key, size, modified, image});
     return image;
+}
+
+QImage TbImageCache::loadForSize(const QString &stored,
+                                 const std::function<QSize(const QSize &)> &needed, QSize *whole,
+                                 Failure *why)
+{
+    dropUnused();
+    if (whole)
+        *whole = QSize();
+    if (why)
+        *why = Loaded;
+    bool refused = false;
+    const QString path = stored.isEmpty() ? QString() : TbPaths::localPath(stored, &refused);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        if (why)
+            *why = refused ? Refused : Missing;
+        return QImage();
+    }
+    for (const Entry &e : entries()) {
+        if (e.path == info.absoluteFilePath() && e.size == info.size() &&
+            e.modified == info.lastModified()) {
+            if (whole)
+                *whole = e.image.size();
+            return e.image;
+        }
+    }
+    TbPhotoRequest request;
+    // The size a JPEG decoder shrinks to by a power of two that still covers the need; every
+    // pixel when it would shrink by nothing.
+    request.targetFor = [&needed](const QSize &upright) {
+        const QSize need = needed ? needed(upright) : QSize();
+        const int s = TbPhotoReader::shrinkFor(upright, need);
+        if (s <= 1)
+            return QSize();
+        return QSize((upright.width() + s - 1) / s, (upright.height() + s - 1) / s);
+    };
+    return decodeFor(path, request, why, nullptr, whole);
 }
 
 int TbImageCache::heldCount()

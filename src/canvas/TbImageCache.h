@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
+
 class QString;
 
 // Decoded pictures shared between the canvas and the print composition. A photo is
@@ -32,6 +34,15 @@ public:
         Unreadable,
     };
     static QImage load(const QString &stored, Failure *why, QSize *claimed = nullptr);
+
+    // The picture for a use that shows it at no more than `needed(whole)` pixels, where
+    // `whole` is its full upright size: the picture already held when some item holds it,
+    // else decoded only as finely as that needs (a JPEG shrunk by 1/2 to 1/8 while it is
+    // decoded) and not kept. `whole` gets the full upright size, by which the design
+    // measures the picture.
+    static QImage loadForSize(const QString &stored,
+                              const std::function<QSize(const QSize &whole)> &needed, QSize *whole,
+                              Failure *why = nullptr);
 
     // The decoding step alone, without the cache.
     static QImage decode(const QString &path);

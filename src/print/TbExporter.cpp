@@ -2,14 +2,13 @@
 
 #include "RdTambleDoc.h"
 #include "TbDesignHost.h"
-#include "TbPngSrgb.h"
+#include "TbPngWriter.h"
 #include "TbPrintPage.h"
 #include "TbTermination.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -24,8 +23,6 @@ namespace {
 // nothing visible. Pictures are composed at the print's own resolution regardless.
 constexpr int PdfUnitsPerInch = 1200;
 constexpr double MetresPerInch = 0.0254;
-// Qt's PNG writer turns quality q into zlib level (100 - q) * 9 / 91.
-constexpr int PngQuality = 50;
 
 // The sheet's size in inches from its definition, without the rounding of QPageSize::size().
 QSizeF paperInches(const QPageSize &size)
@@ -137,24 +134,14 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
                             QPainter::SmoothPixmapTransform);
     TbPrintPage::render(host, nullptr, painter, QRectF(QPointF(0, 0), QSizeF(pixels)), ppi, setup);
 
-    // Encoded in memory, then written whole: a write error in the middle of the PNG library
-    // makes it jump out of Qt's writer, which then loses its row table, and a full disk is
-    // better met by our own write, which keeps the old file.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        // zlib level 4 instead of the default 6: half the time on a photo page, files about
-        // a fifth larger at most.
-        writer.setQuality(PngQuality);
-        if (!writer.write(page))
-            return fail(error, tr("%1 cannot be written: %2")
-                                   .arg(QFileInfo(path).fileName(), writer.errorString()));
-    }
+    // Encoded in memory, then written whole: a full disk is better met by our own write,
+    // which keeps the old file. The page's pixels are sRGB (every photo was turned into sRGB
+    // when it was read); the file says so, for viewers and print services that manage colour.
+    QByteArray bytes = TbPngWriter::encode(page);
     page = QImage();
-    // The page's pixels are sRGB (every photo was turned into sRGB when it was read); the
-    // file says so, for viewers and print services that manage colour.
-    TbPngSrgb::mark(bytes);
+    if (bytes.isEmpty())
+        return fail(error, tr("There is not enough memory for a page of %1 × %2 pixels.")
+                               .arg(pixels.width())
+                               .arg(pixels.height()));
     return writeWhole(path, bytes, error);
 }

@@ -260,12 +260,20 @@ private slots:
         {
             TBPhotoPrintScene scene(A4Page, &host, nullptr);
             QImage page(794 * 2, 1123 * 2, QImage::Format_ARGB32_Premultiplied);
+            page.fill(Qt::transparent);
             QPainter *painter = new QPainter(&page);
             QCOMPARE(TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter), 1.0);
             scene.printPaper(nullptr, painter, PaperSetup());
             QCOMPARE(scene.imageResolution(), 2.0);
-            QCOMPARE(itemsOf<TBPhotoEditViewItem>(scene).first()->composite.size(),
-                     QSize(1588, 2246));
+            // Onto a page picture the frame is composed in bands while it is painted: no
+            // frame-sized picture is held beside the page, and the photo reaches the page.
+            const TBPhotoEditViewItem *frame = itemsOf<TBPhotoEditViewItem>(scene).first();
+            QVERIFY(frame->composite.isNull());
+            const double k = page.width() / 827.0;
+            QCOMPARE(page.pixelColor(QPointF(50 * k, 50 * k).toPoint()), QColor(200, 30, 90));
+            const QColor inWindow = page.pixelColor(QPointF(400 * k, 550 * k).toPoint());
+            QCOMPARE(inWindow.alpha(), 255);
+            QVERIFY(inWindow != QColor(200, 30, 90));
         }
         {
             QPrinter printer(QPrinter::ScreenResolution);
