@@ -1,5 +1,7 @@
 #include "TbPhotoSampler.h"
 
+#include "TbQuarterTurn.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -28,29 +30,7 @@ QVector<int> nearestMap(int from, int to, int first, int count)
     return map;
 }
 
-// Pixel (x, y) of the turned picture lies at (sx, sy) of the unturned displayed picture
-// of size w x h.
-inline void unturn(int quarterTurns, int x, int y, int w, int h, int &sx, int &sy)
-{
-    switch (quarterTurns) {
-    case 1:
-        sx = y;
-        sy = h - 1 - x;
-        break;
-    case 2:
-        sx = w - 1 - x;
-        sy = h - 1 - y;
-        break;
-    case 3:
-        sx = w - 1 - y;
-        sy = x;
-        break;
-    default:
-        sx = x;
-        sy = y;
-        break;
-    }
-}
+using TbQuarterTurn::unturn;
 } // namespace
 
 QSize TbPhotoSampler::turnedSize(const QSize &displayed, int quarterTurns)

@@ -1,5 +1,7 @@
 #include "TbResampler.h"
 
+#include "TbQuarterTurn.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -20,29 +22,7 @@ constexpr int BlockRows = 32;
 constexpr int FirstPassShift = TbResampler::WeightBits - 8;
 constexpr int SecondPassShift = TbResampler::WeightBits + 8;
 
-// Pixel (x, y) of the turned picture lies at (sx, sy) of the unturned scaled picture of
-// size w x h.
-inline void unturn(int quarterTurns, int x, int y, int w, int h, int &sx, int &sy)
-{
-    switch (quarterTurns) {
-    case 1:
-        sx = y;
-        sy = h - 1 - x;
-        break;
-    case 2:
-        sx = w - 1 - x;
-        sy = h - 1 - y;
-        break;
-    case 3:
-        sx = w - 1 - y;
-        sy = x;
-        break;
-    default:
-        sx = x;
-        sy = y;
-        break;
-    }
-}
+using TbQuarterTurn::unturn;
 
 QRect unturnedArea(int quarterTurns, const QRect &area, int wd, int hd)
 {
