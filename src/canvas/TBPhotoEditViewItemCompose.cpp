@@ -153,7 +153,9 @@ bool TBPhotoEditViewItem::paintBands(QPainter *painter)
         return true;
     const QSize size{int(w), int(h)};
     const QPointF origin = t.map(QPointF(0, 0));
-    const QPoint at(qRound(origin.x()), qRound(origin.y()));
+    // Rounded half up, not away from zero: a page painted in bands sees the frame from each
+    // band's first row, shifted by whole rows, and must put it on the same rows every time.
+    const QPoint at(int(std::floor(origin.x() + 0.5)), int(std::floor(origin.y() + 0.5)));
     const QRect device =
         QRect(0, 0, painter->device()->width(), painter->device()->height()).translated(-at);
     const QRect rows = QRect(QPoint(0, 0), size).intersected(device);

@@ -97,13 +97,26 @@ void TBPhotoPrintScene::setPrintOffset(double fx, double fy)
 
 void TBPhotoPrintScene::printPaper(QPrinter *, QPainter *painter, const PaperSetup &)
 {
+    preparePaper(painter);
+    renderPaper(painter);
+    delete painter;
+}
+
+QRectF TBPhotoPrintScene::deviceTarget(const QPainter *painter) const
+{
     QRectF into = target;
+    const QPaintDevice *device = painter ? painter->device() : nullptr;
+    if (into.isEmpty() && device)
+        into = QRectF(0, 0, device->width(), device->height());
+    return into;
+}
+
+void TBPhotoPrintScene::preparePaper(const QPainter *painter)
+{
     if (painter && painter->isActive()) {
         // The scene is rendered into the target, or the whole device, keeping its aspect
         // ratio: that gives the device units per page unit.
-        const QPaintDevice *device = painter->device();
-        if (into.isEmpty() && device)
-            into = QRectF(0, 0, device->width(), device->height());
+        const QRectF into = deviceTarget(painter);
         const QRectF page = sceneRect();
         double toDevice = 1.0;
         if (page.width() > 0 && page.height() > 0 && !into.isEmpty())
@@ -112,9 +125,12 @@ void TBPhotoPrintScene::printPaper(QPrinter *, QPainter *painter, const PaperSet
         setImageResolution(toDevice * imagePixelsPerDeviceUnit(painter));
     }
     composePaper();
+}
+
+void TBPhotoPrintScene::renderPaper(QPainter *painter)
+{
     if (painter && painter->isActive())
-        render(painter, into, sceneRect(), Qt::KeepAspectRatio);
-    delete painter;
+        render(painter, deviceTarget(painter), sceneRect(), Qt::KeepAspectRatio);
 }
 
 void TBPhotoPrintScene::composePaper()

@@ -35,7 +35,13 @@ public:
     // Where on the device printPaper() puts the page, in device units; by default (an empty
     // rectangle) the whole device. A sheet larger than the page takes it at its top-left.
     void setTarget(const QRectF &deviceRect);
+    // Composes the page for painter's device and renders it there; painter is then deleted.
     void printPaper(QPrinter *printer, QPainter *painter, const PaperSetup &paperSetup);
+    // The same in two steps, for a page rendered in parts (bands of rows, each a device of
+    // its own under a painter shifted to its place): composed once for the page's device,
+    // then rendered into each part. The painters stay the caller's.
+    void preparePaper(const QPainter *painter);
+    void renderPaper(QPainter *painter);
     // The frame composed as a whole picture from the whole decoded photo before it is
     // drawn: the slow way, kept as the yardstick of the page composed while it is painted.
     void setComposedWhole(bool on);
@@ -56,6 +62,8 @@ public:
     double offsetY = 0.0;
 
 private:
+    QRectF deviceTarget(const QPainter *painter) const;
+
     double pixelsPerUnit = 1.0;
     QRectF target;
     bool composedWhole = false;

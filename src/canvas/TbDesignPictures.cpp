@@ -22,7 +22,9 @@ TbDesignPictures::TbDesignPictures(const RdTambleDoc *doc)
 void TbDesignPictures::take(bool isTemplate, const QString &stored)
 {
     Lack lack{isTemplate, stored, TbImageCache::Loaded, QSize()};
-    const QImage image = TbImageCache::load(stored, &lack.failure, &lack.claimed);
+    // A JPEG photo is only tried at its smallest: the page decodes it as finely as it
+    // shows it, which is often less than whole.
+    const QImage image = TbImageCache::probe(stored, &lack.failure, &lack.claimed);
     if (image.isNull())
         lacks.append(lack);
     else

@@ -13,9 +13,9 @@ class RdTambleDoc;
 
 // The pictures a design names, the frame template and the photo, loaded as the canvas and
 // the page load them, and those of them that cannot be shown, with the reason. A design
-// with a picture lacking is never printed or exported without the user hearing of it. The
-// pictures are held while this lives, so that a page composed meanwhile decodes nothing
-// again.
+// with a picture lacking is never printed or exported without the user hearing of it. What
+// was decoded to find that out is held while this lives: a picture decoded whole is not
+// decoded again by a page composed meanwhile.
 class TbDesignPictures
 {
     Q_DECLARE_TR_FUNCTIONS(TbDesignPictures)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 struct Entry
 {
@@ -160,6 +162,30 @@ QImage TbImageCache::loadForSize(const QString &stored,
         return QSize((upright.width() + s - 1) / s, (upright.height() + s - 1) / s);
     };
     return decodeFor(path, request, why, nullptr, whole);
+}
+
+QImage TbImageCache::probe(const QString &stored, Failure *why, QSize *claimed)
+{
+    QSize whole;
+    Failure failure = Loaded;
+    QImage image = loadForSize(
+        stored, [](const QSize &) { return QSize(1, 1); }, &whole, &failure);
+    if (why)
+        *why = failure;
+    if (failure == TooLarge && claimed)
+        *claimed = whole;
+    // Decoded whole after all: kept, so that the page does not decode it again.
+    if (!image.isNull() && image.size() == whole) {
+        const QFileInfo info(TbPaths::localPath(stored));
+        const QString key = info.absoluteFilePath();
+        auto &list = entries();
+        const bool held = std::any_of(list.cbegin(), list.cend(), [&](const Entry &e) {
+            return e.path == key && e.image.cacheKey() == image.cacheKey();
+        });
+        if (!held)
+            list.append(Entry{key, info.size(), info.lastModified(), image});
+    }
+    return image;
 }
 
 int TbImageCache::heldCount()

@@ -44,6 +44,12 @@ public:
                               const std::function<QSize(const QSize &whole)> &needed, QSize *whole,
                               Failure *why = nullptr);
 
+    // Whether the picture can be shown, found out as cheaply as its kind allows: a JPEG is
+    // decoded at its smallest (one eighth), which reads every part of the file all the same;
+    // a picture that cannot be decoded smaller is decoded whole and kept, as load() keeps
+    // it, for the next use. What was decoded is returned; `why` and `claimed` as for load().
+    static QImage probe(const QString &stored, Failure *why, QSize *claimed = nullptr);
+
     // The decoding step alone, without the cache.
     static QImage decode(const QString &path);
     static QImage decode(const QString &path, Failure *why, QSize *claimed);

@@ -3,13 +3,16 @@
 #include "TbPngSrgb.h"
 
 #include <QImage>
+#include <QSize>
 #include <QtEndian>
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,10 +23,10 @@ const QByteArray Signature("\x89PNG\r\n\x1A\n", 8);
 // at a third of the time, on photo pages.
 constexpr int DefaultLevel = 1;
 constexpr int MaxThreads = 8;
-// Rows per band: enough that the flush between bands costs nothing measurable.
+// Rows per band of a picture encoded whole: enough that the flush between bands costs
+// nothing measurable.
 constexpr int MinBandRows = 64;
 constexpr unsigned char FilterUp = 2;
-constexpr int IdatLimit = 1 << 30;
 
 void appendChunk(QByteArray &out, const char *type, const char *data, qsizetype size)
 {
@@ -44,21 +47,15 @@ void appendChunk(QByteArray &out, const char *type, const char *data, qsizetype 
 // (a sync flush), so that bands can be joined; the last band finishes the stream.
 struct Band
 {
-    int first = 0;
-    int rows = 0;
-    bool last = false;
     std::vector<unsigned char> deflated;
     uLong adler = 1;
     uLong length = 0;
     bool ok = false;
 };
 
-void filterRow(const QImage &image, int y, unsigned char *out)
+// `above` is the row over the first one (null for the page's first row).
+void filterRow(const QRgb *line, const QRgb *above, int w, unsigned char *out)
 {
-    const int w = image.width();
-    const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-    const auto *above =
-        y > 0 ? reinterpret_cast<const QRgb *>(image.constScanLine(y - 1)) : nullptr;
     out[0] = FilterUp;
     unsigned char *p = out + 1;
     if (!above) {
@@ -78,42 +75,180 @@ void filterRow(const QImage &image, int y, unsigned char *out)
     }
 }
 
-void deflateBand(const QImage &image, int level, Band &band)
+Band deflateBand(const QImage &rows, const std::vector<QRgb> &above, bool last, int level)
 {
+    Band band;
     z_stream z{};
     // Raw deflate: the zlib header and checksum are written once for the whole stream.
     if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return;
-    const size_t rowBytes = size_t(image.width()) * 3 + 1;
+        return band;
+    const int w = rows.width();
+    const size_t rowBytes = size_t(w) * 3 + 1;
     std::vector<unsigned char> row(rowBytes);
-    band.deflated.resize(deflateBound(&z, uLong(rowBytes * size_t(band.rows))) + 64);
+    band.deflated.resize(deflateBound(&z, uLong(rowBytes * size_t(rows.height()))) + 64);
     z.next_out = band.deflated.data();
     z.avail_out = uInt(band.deflated.size());
     bool ok = true;
-    for (int i = 0; i < band.rows && ok; ++i) {
-        filterRow(image, band.first + i, row.data());
+    for (int y = 0; y < rows.height() && ok; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rows.constScanLine(y));
+        const QRgb *over = y > 0 ? reinterpret_cast<const QRgb *>(rows.constScanLine(y - 1))
+                                 : (above.empty() ? nullptr : above.data());
+        filterRow(line, over, w, row.data());
         band.adler = adler32(band.adler, row.data(), uInt(rowBytes));
         band.length += uLong(rowBytes);
         z.next_in = row.data();
         z.avail_in = uInt(rowBytes);
-        const bool end = i + 1 == band.rows;
-        const int flush = end ? (band.last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
+        const bool end = y + 1 == rows.height();
+        const int flush = end ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
         const int r = deflate(&z, flush);
         ok = (r == Z_OK || r == Z_STREAM_END || r == Z_BUF_ERROR) && z.avail_in == 0;
-        if (end && band.last)
+        if (end && last)
             ok = ok && r == Z_STREAM_END;
     }
     band.deflated.resize(band.deflated.size() - z.avail_out);
     deflateEnd(&z);
     band.ok = ok;
+    return band;
+}
+
+int defaultThreads()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, MaxThreads);
 }
 
 } // namespace
 
+struct TbPngWriter::Private
+{
+    int width = 0;
+    int height = 0;
+    int level = DefaultLevel;
+    int threads = 1;
+    int rowsAdded = 0;
+    bool ok = true;
+    bool started = false;
+    uLong adler = 1;
+    std::vector<QRgb> lastRow;
+    std::deque<std::future<Band>> pending;
+    QByteArray out;
+
+    // The oldest band in work, waited for and written as the next IDAT chunk.
+    void writeOldest()
+    {
+        Band band = pending.front().get();
+        pending.pop_front();
+        if (!ok || !band.ok) {
+            ok = false;
+            return;
+        }
+        QByteArray data;
+        data.reserve(qsizetype(band.deflated.size()) + 6);
+        if (!started) {
+            // 32K window, fastest-level flag, check bits making the header a multiple of 31.
+            data.append(char(0x78));
+            data.append(char(0x01));
+            started = true;
+        }
+        data.append(reinterpret_cast<const char *>(band.deflated.data()),
+                    qsizetype(band.deflated.size()));
+        adler = adler32_combine(adler, band.adler, z_off_t(band.length));
+        if (pending.empty() && rowsAdded == height) {
+            char check[4];
+            qToBigEndian<quint32>(quint32(adler), check);
+            data.append(check, 4);
+        }
+        appendChunk(out, "IDAT", data.constData(), data.size());
+    }
+};
+
+TbPngWriter::TbPngWriter(const QSize &size, int dotsPerMetreX, int dotsPerMetreY, int level,
+                         int threads)
+    : d(std::make_unique<Private>())
+{
+    d->width = size.width();
+    d->height = size.height();
+    d->level = level > 0 ? std::clamp(level, 1, 9) : DefaultLevel;
+    d->threads = threads > 0 ? std::clamp(threads, 1, MaxThreads) : defaultThreads();
+    d->ok = d->width > 0 && d->height > 0;
+    if (!d->ok)
+        return;
+    d->out = Signature;
+    char header[13];
+    qToBigEndian<quint32>(quint32(d->width), header);
+    qToBigEndian<quint32>(quint32(d->height), header + 4);
+    header[8] = 8;  // bits per sample
+    header[9] = 2;  // RGB
+    header[10] = 0; // deflate
+    header[11] = 0; // adaptive filtering (one filter type byte per row)
+    header[12] = 0; // not interlaced
+    appendChunk(d->out, "IHDR", header, sizeof header);
+    d->out += TbPngSrgb::chunk();
+    if (dotsPerMetreX > 0 && dotsPerMetreY > 0) {
+        char phys[9];
+        qToBigEndian<quint32>(quint32(dotsPerMetreX), phys);
+        qToBigEndian<quint32>(quint32(dotsPerMetreY), phys + 4);
+        phys[8] = 1; // per metre
+        appendChunk(d->out, "pHYs", phys, sizeof phys);
+    }
+}
+
+TbPngWriter::~TbPngWriter()
+{
+    // Bands still in work are waited for: they read pictures the caller may free.
+    for (auto &band : d->pending)
+        band.wait();
+}
+
+bool TbPngWriter::add(const QImage &source)
+{
+    if (!d->ok || source.isNull() || source.width() != d->width ||
+        source.height() > d->height - d->rowsAdded)
+        return d->ok = false;
+    const QImage rows =
+        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+            ? source
+            : source.convertToFormat(QImage::Format_RGB32);
+    if (rows.isNull())
+        return d->ok = false;
+    while (int(d->pending.size()) >= d->threads) {
+        d->writeOldest();
+        if (!d->ok)
+            return false;
+    }
+    std::vector<QRgb> above = std::move(d->lastRow);
+    const auto *last = reinterpret_cast<const QRgb *>(rows.constScanLine(rows.height() - 1));
+    d->lastRow.assign(last, last + d->width);
+    d->rowsAdded += rows.height();
+    const bool end = d->rowsAdded == d->height;
+    const int level = d->level;
+    auto task = [rows, above = std::move(above), end, level] {
+        return deflateBand(rows, above, end, level);
+    };
+    try {
+        d->pending.push_back(std::async(std::launch::async, task));
+    } catch (const std::system_error &) {
+        // No thread to be had: the band is deflated here.
+        std::promise<Band> done;
+        done.set_value(task());
+        d->pending.push_back(done.get_future());
+    }
+    return true;
+}
+
+QByteArray TbPngWriter::finish()
+{
+    while (!d->pending.empty())
+        d->writeOldest();
+    if (!d->ok || d->rowsAdded != d->height)
+        return QByteArray();
+    appendChunk(d->out, "IEND", nullptr, 0);
+    d->ok = false;
+    return std::move(d->out);
+}
+
 QByteArray TbPngWriter::encode(const QImage &image)
 {
-    const int cores = int(std::thread::hardware_concurrency());
-    return encode(image, DefaultLevel, std::clamp(cores, 1, MaxThreads));
+    return encode(image, DefaultLevel, defaultThreads());
 }
 
 QByteArray TbPngWriter::encode(const QImage &source, int level, int threads)
@@ -126,77 +261,19 @@ QByteArray TbPngWriter::encode(const QImage &source, int level, int threads)
             : source.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return QByteArray();
-    level = std::clamp(level, 1, 9);
     threads = std::clamp(threads, 1, MaxThreads);
-
-    // Twice as many bands as threads, so that a slow band does not leave a core idle.
+    TbPngWriter writer(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY(), level, threads);
+    // Twice as many bands as threads, so that a slow band does not leave a core idle. Each
+    // band is a view of the picture's rows, not a copy.
     const int h = image.height();
     const int bandCount = std::clamp(h / MinBandRows, 1, threads * 2);
-    std::vector<Band> bands(static_cast<size_t>(bandCount));
     for (int i = 0; i < bandCount; ++i) {
-        Band &b = bands[size_t(i)];
-        b.first = int(qint64(h) * i / bandCount);
-        b.rows = int(qint64(h) * (i + 1) / bandCount) - b.first;
-        b.last = i + 1 == bandCount;
-    }
-    std::vector<std::thread> workers;
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < bandCount; i = next++)
-            deflateBand(image, level, bands[size_t(i)]);
-    };
-    for (int t = 1; t < std::min(threads, bandCount); ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread &t : workers)
-        t.join();
-
-    QByteArray out = Signature;
-    char header[13];
-    qToBigEndian<quint32>(quint32(image.width()), header);
-    qToBigEndian<quint32>(quint32(h), header + 4);
-    header[8] = 8;  // bits per sample
-    header[9] = 2;  // RGB
-    header[10] = 0; // deflate
-    header[11] = 0; // adaptive filtering (one filter type byte per row)
-    header[12] = 0; // not interlaced
-    appendChunk(out, "IHDR", header, sizeof header);
-    out += TbPngSrgb::chunk();
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
-        char phys[9];
-        qToBigEndian<quint32>(quint32(image.dotsPerMeterX()), phys);
-        qToBigEndian<quint32>(quint32(image.dotsPerMeterY()), phys + 4);
-        phys[8] = 1; // per metre
-        appendChunk(out, "pHYs", phys, sizeof phys);
-    }
-
-    // The zlib stream: its header, the bands, and the checksum of all the rows.
-    QByteArray stream;
-    size_t total = 6;
-    for (const Band &b : bands) {
-        if (!b.ok)
+        const int first = int(qint64(h) * i / bandCount);
+        const int rows = int(qint64(h) * (i + 1) / bandCount) - first;
+        const QImage view(image.constScanLine(first), image.width(), rows, image.bytesPerLine(),
+                          image.format());
+        if (!writer.add(view))
             return QByteArray();
-        total += b.deflated.size();
     }
-    stream.reserve(qsizetype(total));
-    // 32K window, fastest-level flag, check bits making the header a multiple of 31.
-    stream.append(char(0x78));
-    stream.append(char(0x01));
-    uLong adler = 1;
-    for (const Band &b : bands) {
-        stream.append(reinterpret_cast<const char *>(b.deflated.data()),
-                      qsizetype(b.deflated.size()));
-        adler = adler32_combine(adler, b.adler, z_off_t(b.length));
-    }
-    bands.clear();
-    char check[4];
-    qToBigEndian<quint32>(quint32(adler), check);
-    stream.append(check, 4);
-
-    out.reserve(out.size() + stream.size() + (stream.size() / IdatLimit + 2) * 12);
-    for (qsizetype at = 0; at < stream.size(); at += IdatLimit)
-        appendChunk(out, "IDAT", stream.constData() + at,
-                    std::min<qsizetype>(IdatLimit, stream.size() - at));
-    appendChunk(out, "IEND", nullptr, 0);
-    return out;
+    return writer.finish();
 }

@@ -23,6 +23,8 @@ namespace {
 // nothing visible. Pictures are composed at the print's own resolution regardless.
 constexpr int PdfUnitsPerInch = 1200;
 constexpr double MetresPerInch = 0.0254;
+// Rows of the page composed at a time for a PNG: one strip of the frame's composition.
+constexpr int PageBandRows = 256;
 
 // The sheet's size in inches from its definition, without the rounding of QPageSize::size().
 QSizeF paperInches(const QPageSize &size)
@@ -119,29 +121,24 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
     const QSizeF inches = paperInches(TbPrintPage::pageLayout(setup).pageSize());
     const QSize pixels(qRound(inches.width() * ppi), qRound(inches.height() * ppi));
 
-    QImage page(pixels, QImage::Format_RGB32);
-    if (page.isNull())
+    const auto noMemory = [&] {
         return fail(error, tr("There is not enough memory for a page of %1 × %2 pixels.")
                                .arg(pixels.width())
                                .arg(pixels.height()));
-    page.fill(Qt::white);
-    // The paper's physical size travels with the picture (the PNG's pHYs chunk).
+    };
+    // The page's pixels are sRGB (every photo was turned into sRGB when it was read); the file
+    // says so, for viewers and print services that manage colour, and carries the paper's
+    // physical size (pHYs). Each band is deflated on another core while the next is composed,
+    // so the page is never held whole.
     const int dotsPerMetre = qRound(ppi / MetresPerInch);
-    page.setDotsPerMeterX(dotsPerMetre);
-    page.setDotsPerMeterY(dotsPerMetre);
-    auto *painter = new QPainter(&page);
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                            QPainter::SmoothPixmapTransform);
-    TbPrintPage::render(host, nullptr, painter, QRectF(QPointF(0, 0), QSizeF(pixels)), ppi, setup);
-
+    TbPngWriter writer(pixels, dotsPerMetre, dotsPerMetre);
+    if (!TbPrintPage::renderBands(host, pixels, ppi, PageBandRows,
+                                  [&writer](const QImage &band) { return writer.add(band); }))
+        return noMemory();
     // Encoded in memory, then written whole: a full disk is better met by our own write,
-    // which keeps the old file. The page's pixels are sRGB (every photo was turned into sRGB
-    // when it was read); the file says so, for viewers and print services that manage colour.
-    QByteArray bytes = TbPngWriter::encode(page);
-    page = QImage();
+    // which keeps the old file.
+    const QByteArray bytes = writer.finish();
     if (bytes.isEmpty())
-        return fail(error, tr("There is not enough memory for a page of %1 × %2 pixels.")
-                               .arg(pixels.width())
-                               .arg(pixels.height()));
+        return noMemory();
     return writeWhole(path, bytes, error);
 }

@@ -87,17 +87,15 @@ void TbPrintPage::applySheet(QPrinter &printer, const QPageSize &sheet)
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-bool TbPrintPage::render(TbDesignHost *host, QPrinter *printer, QPainter *painter,
-                         const QRectF &pageRect, double dpi, const PaperSetup &setup)
+namespace {
+// The page's shift on the paper, set directly rather than through setPrintOffset(), which
+// would compose the page once more before it is composed at the output's resolution.
+void shiftPage(TBPhotoPrintScene &scene, TbDesignHost *host, const QRectF &pageRect, double dpi)
 {
-    const bool active = painter && painter->isActive();
-    TBPhotoPrintScene scene(pageRect, host, nullptr);
     const RdTambleDoc *doc = host ? host->document() : nullptr;
     QPointF shift;
-    if (doc && printOffset(doc->paperSize, doc->frameStyle, shift) && pageRect.width() > 0 &&
-        pageRect.height() > 0 && dpi > 0) {
-        // Set directly rather than through setPrintOffset(), which would compose the page
-        // once more before printPaper() composes it at the output's resolution.
+    if (doc && TbPrintPage::printOffset(doc->paperSize, doc->frameStyle, shift) &&
+        pageRect.width() > 0 && pageRect.height() > 0 && dpi > 0) {
         const double unitsPerShift = dpi / OffsetUnitsPerInch;
         scene.offsetX = shift.x() * unitsPerShift / pageRect.width();
         scene.offsetY = shift.y() * unitsPerShift / pageRect.height();
@@ -105,6 +103,49 @@ bool TbPrintPage::render(TbDesignHost *host, QPrinter *printer, QPainter *painte
     // The page at its true size where its rectangle says: the whole device, or the top-left
     // of a larger sheet.
     scene.setTarget(pageRect);
+}
+} // namespace
+
+bool TbPrintPage::render(TbDesignHost *host, QPrinter *printer, QPainter *painter,
+                         const QRectF &pageRect, double dpi, const PaperSetup &setup)
+{
+    const bool active = painter && painter->isActive();
+    TBPhotoPrintScene scene(pageRect, host, nullptr);
+    shiftPage(scene, host, pageRect, dpi);
     scene.printPaper(printer, painter, setup);
     return active;
+}
+
+bool TbPrintPage::renderBands(TbDesignHost *host, const QSize &pixels, double dpi, int rows,
+                              const std::function<bool(const QImage &)> &take)
+{
+    if (pixels.isEmpty() || rows < 1 || !take)
+        return false;
+    const QRectF pageRect(QPointF(0, 0), QSizeF(pixels));
+    TBPhotoPrintScene scene(pageRect, host, nullptr);
+    shiftPage(scene, host, pageRect, dpi);
+    QImage band;
+    for (int y = 0; y < pixels.height(); y += rows) {
+        const int height = std::min(rows, pixels.height() - y);
+        // A new picture when the last one is still being read (or is shorter); else it is
+        // painted over.
+        if (band.height() != height || !band.isDetached())
+            band = QImage(pixels.width(), height, QImage::Format_RGB32);
+        if (band.isNull())
+            return false;
+        band.fill(Qt::white);
+        QPainter painter(&band);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        // Every band sees the page from its own first row: the same page, shifted by whole
+        // rows.
+        painter.translate(0, -y);
+        if (y == 0)
+            scene.preparePaper(&painter);
+        scene.renderPaper(&painter);
+        painter.end();
+        if (!take(band))
+            return false;
+    }
+    return true;
 }

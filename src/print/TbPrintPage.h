@@ -4,10 +4,14 @@
 
 #include <QPointF>
 
+#include <functional>
+
+class QImage;
 class QPageLayout;
 class QPageSize;
 class QPainter;
 class QPrinter;
+class QSize;
 class TbDesignHost;
 
 // The page a design is printed on, the same for a printer and an export: the paper of the
@@ -36,4 +40,9 @@ public:
     // ended and deleted. False when painter was not active (nothing drawn).
     static bool render(TbDesignHost *host, QPrinter *printer, QPainter *painter,
                        const QRectF &pageRect, double dpi, const PaperSetup &setup);
+    // The same page as a picture of `pixels` at dpi pixels per inch, white where nothing lies,
+    // made `rows` rows at a time from the top: each band is handed to `take` (false stops)
+    // and the page is never held whole. False when a band could not be made or was refused.
+    static bool renderBands(TbDesignHost *host, const QSize &pixels, double dpi, int rows,
+                            const std::function<bool(const QImage &)> &take);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -44,6 +46,45 @@ inline QString save(const QDir &dir, const QString &name, const QImage &img)
     const QString path = dir.filePath(name);
     img.save(path);
     return path;
+}
+
+// The picture as a file of that kind ("PNG", "JPG"), in memory.
+inline QByteArray encoded(const QImage &img, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, format);
+    return bytes;
+}
+
+inline quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (char ch : data) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header claims w x h pixels: a decompression bomb for the size checks.
+inline QByteArray pngClaiming(quint32 w, quint32 h)
+{
+    const QByteArray png = encoded(pattern(64, 48), "PNG");
+    QByteArray bomb("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr("IHDR");
+    for (quint32 v : {w, h})
+        for (int s = 24; s >= 0; s -= 8)
+            ihdr.append(char((v >> s) & 0xff));
+    ihdr.append("\x08\x06\x00\x00\x00", 5);
+    bomb.append(QByteArray("\x00\x00\x00\x0d", 4)).append(ihdr);
+    const quint32 crc = crc32(ihdr);
+    for (int s = 24; s >= 0; s -= 8)
+        bomb.append(char((crc >> s) & 0xff));
+    bomb.append(png.mid(33));
+    return bomb;
 }
 
 } // namespace TestImages

@@ -122,16 +122,6 @@ QImage paintedArgb(const QString &path)
     return out;
 }
 
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (char ch : data) {
-        crc ^= quint8(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 } // namespace
 
 // The frame: template over photo, placement stored as fractions, drag, zoom and turn, and
@@ -644,30 +634,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("name");
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            TestImages::pattern(64, 48).save(&buffer, "PNG");
-        }
-        QByteArray jpeg;
-        {
-            QBuffer buffer(&jpeg);
-            buffer.open(QIODevice::WriteOnly);
-            TestImages::pattern(64, 48).save(&buffer, "JPG");
-        }
+        const QByteArray png = TestImages::encoded(TestImages::pattern(64, 48), "PNG");
+        const QByteArray jpeg = TestImages::encoded(TestImages::pattern(64, 48), "JPG");
         // A PNG whose header claims 100000 x 100000 pixels (40 GB decoded).
-        QByteArray bomb("\x89PNG\r\n\x1a\n", 8);
-        QByteArray ihdr("IHDR");
-        for (quint32 v : {100000u, 100000u})
-            for (int s = 24; s >= 0; s -= 8)
-                ihdr.append(char((v >> s) & 0xff));
-        ihdr.append("\x08\x06\x00\x00\x00", 5);
-        bomb.append(QByteArray("\x00\x00\x00\x0d", 4)).append(ihdr);
-        const quint32 crc = crc32(ihdr);
-        for (int s = 24; s >= 0; s -= 8)
-            bomb.append(char((crc >> s) & 0xff));
-        bomb.append(png.mid(33));
+        const QByteArray bomb = TestImages::pngClaiming(100000, 100000);
 
         QTest::addColumn<int>("failure");
         QTest::addRow("empty") << QByteArray() << QStringLiteral("empty.png")

@@ -6,6 +6,7 @@
 #include "TbPngWriter.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
@@ -65,6 +66,38 @@ QList<Chunk> chunksOf(const QByteArray &png)
     return chunks;
 }
 
+// The whole zlib stream, its checksum included, inflates to one filtered row per line, and
+// the file decodes to exactly the source's pixels.
+void checkDecodes(const QByteArray &png, const QImage &source)
+{
+    QVERIFY(!png.isEmpty());
+    const QSize size = source.size();
+
+    QByteArray stream;
+    for (const Chunk &c : chunksOf(png))
+        if (c.type == "IDAT")
+            stream += c.data;
+    QVERIFY(!stream.isEmpty());
+    const qsizetype rowBytes = qsizetype(size.width()) * 3 + 1;
+    QByteArray rows(rowBytes * size.height() + 1, '\0');
+    uLongf rowsLength = uLongf(rows.size());
+    QCOMPARE(uncompress(reinterpret_cast<Bytef *>(rows.data()), &rowsLength,
+                        reinterpret_cast<const Bytef *>(stream.constData()), uLong(stream.size())),
+             Z_OK);
+    QCOMPARE(qsizetype(rowsLength), rowBytes * size.height());
+
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(png, "PNG"));
+    QCOMPARE(decoded.size(), size);
+    QVERIFY(!decoded.hasAlphaChannel());
+    const QImage expected = source.convertToFormat(QImage::Format_RGB32);
+    const QImage got = decoded.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        QVERIFY2(std::memcmp(got.constScanLine(y), expected.constScanLine(y),
+                             size_t(size.width()) * 4) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
+}
+
 } // namespace
 
 class tst_PngWriter : public QObject
@@ -74,6 +107,9 @@ class tst_PngWriter : public QObject
 private slots:
     void decodesToThePicture_data();
     void decodesToThePicture();
+    void addedInBands_data();
+    void addedInBands();
+    void bandsThatDoNotFit();
     void chunks();
     void nullPictureGivesNothing();
 };
@@ -110,33 +146,67 @@ void tst_PngWriter::decodesToThePicture()
     QFETCH(int, threads);
     QFETCH(int, format);
     const QImage source = picture(size, Content(content), QImage::Format(format));
-    const QByteArray png = TbPngWriter::encode(source, level, threads);
-    QVERIFY(!png.isEmpty());
+    checkDecodes(TbPngWriter::encode(source, level, threads), source);
+}
 
-    // The whole zlib stream, its checksum included, inflates to one filtered row per line.
-    QByteArray stream;
-    for (const Chunk &c : chunksOf(png))
-        if (c.type == "IDAT")
-            stream += c.data;
-    QVERIFY(!stream.isEmpty());
-    const qsizetype rowBytes = qsizetype(size.width()) * 3 + 1;
-    QByteArray rows(rowBytes * size.height() + 1, '\0');
-    uLongf rowsLength = uLongf(rows.size());
-    QCOMPARE(uncompress(reinterpret_cast<Bytef *>(rows.data()), &rowsLength,
-                        reinterpret_cast<const Bytef *>(stream.constData()), uLong(stream.size())),
-             Z_OK);
-    QCOMPARE(qsizetype(rowsLength), rowBytes * size.height());
+void tst_PngWriter::addedInBands_data()
+{
+    QTest::addColumn<QList<int>>("bands");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one band") << QList<int>{517} << 2;
+    QTest::newRow("rows one by one") << QList<int>(40, 1) << 2;
+    QTest::newRow("uneven bands, one thread") << QList<int>{1, 300, 16, 200} << 1;
+    QTest::newRow("uneven bands, 3 threads") << QList<int>{256, 256, 5} << 3;
+}
 
-    QImage decoded;
-    QVERIFY(decoded.loadFromData(png, "PNG"));
-    QCOMPARE(decoded.size(), size);
-    QVERIFY(!decoded.hasAlphaChannel());
-    const QImage expected = source.convertToFormat(QImage::Format_RGB32);
-    const QImage got = decoded.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        QVERIFY2(std::memcmp(got.constScanLine(y), expected.constScanLine(y),
-                             size_t(size.width()) * 4) == 0,
-                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
+// A page added band by band as it is composed gives the file of the whole page.
+void tst_PngWriter::addedInBands()
+{
+    QFETCH(QList<int>, bands);
+    QFETCH(int, threads);
+    int height = 0;
+    for (int rows : bands)
+        height += rows;
+    const QImage page = picture(QSize(333, height), Noise, QImage::Format_RGB32);
+    TbPngWriter writer(page.size(), 11811, 11811, 1, threads);
+    int y = 0;
+    QImage band;
+    for (int rows : bands) {
+        // A band as high as the last one is painted over while the writer may still be
+        // reading the last: that must not reach the file.
+        if (band.height() == rows) {
+            QPainter p(&band);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, page, 0, y, page.width(), rows);
+        } else {
+            band = page.copy(0, y, page.width(), rows);
+        }
+        QVERIFY(writer.add(band));
+        y += rows;
+    }
+    checkDecodes(writer.finish(), page);
+}
+
+void tst_PngWriter::bandsThatDoNotFit()
+{
+    const QImage rows = picture(QSize(50, 10), Gradient, QImage::Format_RGB32);
+    {
+        TbPngWriter writer(QSize(50, 15), 0, 0);
+        QVERIFY(writer.add(rows));
+        // More rows than the page has.
+        QVERIFY(!writer.add(rows));
+        QVERIFY(writer.finish().isEmpty());
+    }
+    {
+        TbPngWriter writer(QSize(60, 15), 0, 0);
+        QVERIFY(!writer.add(rows));
+    }
+    {
+        TbPngWriter writer(QSize(50, 15), 0, 0);
+        QVERIFY(writer.add(rows));
+        // Rows missing at the end.
+        QVERIFY(writer.finish().isEmpty());
+    }
 }
 
 void tst_PngWriter::chunks()
