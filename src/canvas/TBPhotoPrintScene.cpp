@@ -129,8 +129,13 @@ void TBPhotoPrintScene::preparePaper(const QPainter *painter)
 
 void TBPhotoPrintScene::renderPaper(QPainter *painter)
 {
-    if (painter && painter->isActive())
-        render(painter, deviceTarget(painter), sceneRect(), Qt::KeepAspectRatio);
+    if (!painter || !painter->isActive())
+        return;
+    const QRectF into = deviceTarget(painter);
+    // A band's painter is shifted to the band's place on the page.
+    renderedPage = painter->deviceTransform().mapRect(into);
+    render(painter, into, sceneRect(), Qt::KeepAspectRatio);
+    renderedPage = QRectF();
 }
 
 void TBPhotoPrintScene::composePaper()

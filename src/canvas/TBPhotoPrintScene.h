@@ -42,6 +42,9 @@ public:
     // then rendered into each part. The painters stay the caller's.
     void preparePaper(const QPainter *painter);
     void renderPaper(QPainter *painter);
+    // Where the page lies on the device being rendered into (for a band, partly outside
+    // it); empty outside renderPaper().
+    QRectF pageOnDevice() const { return renderedPage; }
     // The frame composed as a whole picture from the whole decoded photo before it is
     // drawn: the slow way, kept as the yardstick of the page composed while it is painted.
     void setComposedWhole(bool on);
@@ -66,5 +69,6 @@ private:
 
     double pixelsPerUnit = 1.0;
     QRectF target;
+    QRectF renderedPage;
     bool composedWhole = false;
 };

@@ -399,11 +399,18 @@ void TextViewItem::paintShadow(QPainter *painter)
     const double pad = blur + offset + 2.0;
     QRect area = toDevice.mapRect(textBox).adjusted(-pad, -pad, pad, pad).toAlignedRect();
     // Only the part that can fall on the page is drawn: a caption far larger than the
-    // page would otherwise be blurred at up to the largest picture side.
-    if (const QPaintDevice *device = painter->device()) {
+    // page would otherwise be blurred at up to the largest picture side. A page painted in
+    // bands gives each band a device of its own; the page is what bounds the shadow then.
+    const auto *print = qobject_cast<const TBPhotoPrintScene *>(scene());
+    const QRect page = print ? print->pageOnDevice().toAlignedRect() : QRect();
+    QRect bounds = page;
+    if (bounds.isEmpty()) {
+        if (const QPaintDevice *device = painter->device())
+            bounds = QRect(0, 0, device->width(), device->height());
+    }
+    if (!bounds.isEmpty()) {
         const int margin = int(std::ceil(pad));
-        area &=
-            QRect(-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin);
+        area &= bounds.adjusted(-margin, -margin, margin, margin);
     }
     if (area.isEmpty())
         return;
@@ -413,29 +420,44 @@ void TextViewItem::paintShadow(QPainter *painter)
     if (size.isEmpty())
         return;
 
-    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
-    if (mask.isNull())
-        return;
-    mask.fill(Qt::transparent);
-    QPainter mp(&mask);
-    mp.setRenderHint(QPainter::Antialiasing);
-    mp.setRenderHint(QPainter::TextAntialiasing);
-    mp.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()) *
-                    QTransform::fromScale(f, f));
-    textItem->document()->drawContents(&mp, textBox);
-    mp.end();
+    // Measured from the page's corner, the shadow of every band of one page is the same.
+    const QPoint origin = page.topLeft();
+    const QTransform toPage = toDevice * QTransform::fromTranslate(-origin.x(), -origin.y());
+    const auto same = [](const QTransform &a, const QTransform &b) {
+        const double m[] = {a.m11() - b.m11(), a.m12() - b.m12(), a.m21() - b.m21(),
+                            a.m22() - b.m22(), a.dx() - b.dx(),   a.dy() - b.dy()};
+        return std::all_of(std::begin(m), std::end(m),
+                           [](double d) { return std::abs(d) < 1e-6; });
+    };
+    if (pageShadow.shade.isNull() || pageShadow.area != area.translated(-origin) ||
+        pageShadow.shade.size() != size || !same(pageShadow.toPage, toPage)) {
+        pageShadow = PageShadow();
+        QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+        if (mask.isNull())
+            return;
+        mask.fill(Qt::transparent);
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.setRenderHint(QPainter::TextAntialiasing);
+        mp.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()) *
+                        QTransform::fromScale(f, f));
+        textItem->document()->drawContents(&mp, textBox);
+        mp.end();
 
-    QImage shade = blurred(mask, blur * f);
-    QPainter sp(&shade);
-    sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    sp.fillRect(shade.rect(), ShadowColor);
-    sp.end();
+        QImage shade = blurred(mask, blur * f);
+        QPainter sp(&shade);
+        sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        sp.fillRect(shade.rect(), ShadowColor);
+        sp.end();
+        pageShadow = PageShadow{shade, area.translated(-origin), toPage};
+    }
 
     painter->save();
     painter->setWorldTransform(QTransform());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(
-        QRectF(area.x() + offset, area.y() + offset, size.width() / f, size.height() / f), shade);
+        QRectF(area.x() + offset, area.y() + offset, size.width() / f, size.height() / f),
+        pageShadow.shade);
     painter->restore();
 }
 

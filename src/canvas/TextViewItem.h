@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 class QGraphicsTextItem;
 class RdTextItm;
@@ -78,6 +80,15 @@ private:
     void reportBox();
     void fitText();
     void paintShadow(QPainter *painter);
+    // The blurred shadow last drawn on a page, in that page's device pixels: a page painted
+    // in bands draws the same shadow into every band it falls on, and blurs it once.
+    struct PageShadow
+    {
+        QImage shade;
+        QRect area;
+        QTransform toPage;
+    };
+    PageShadow pageShadow;
     // The shadow's offset and blur over theirs on the paper they were made for.
     double shadowScale() const;
     void limitShadow();
