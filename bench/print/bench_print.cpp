@@ -71,6 +71,12 @@ void fill(RdTambleDoc &doc, int paperSize)
     doc.paper->pageItems.first()->framePath = shippedTemplate(paperSize);
     doc.paper->pageItems.first()->imagePath =
         TbPaths::storedProjectPath(QStringLiteral("photo.jpg"));
+    // Whatever its pixels, the photo is printed at the size of the 24-megapixel one, so that
+    // a larger photo costs what its decoding costs and no more.
+    const QSize photo =
+        QImageReader(QDir(TbPaths::projectDir()).filePath(QStringLiteral("photo.jpg"))).size();
+    if (photo.width() > 0)
+        doc.paper->pageItems.first()->scale = double(DefaultPhotoW) / photo.width();
     for (const char *text : {"Happy Birthday Anna", "from all of us"}) {
         doc.paper->addTextItem(nullptr);
         RdTextItm *caption = doc.paper->textItems.last();

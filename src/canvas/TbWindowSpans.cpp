@@ -34,11 +34,14 @@ void TbWindowSpans::build(const QImage &scaledTemplate)
         while (x < size.width()) {
             while (x < size.width() && (line[x] >> 24) == 0xffu)
                 ++x;
+            // A window's inside, where the photo shows as it is, apart from its rim, where
+            // the two are blended.
             const int start = x;
-            while (x < size.width() && (line[x] >> 24) != 0xffu)
+            const bool clear = x < size.width() && line[x] == 0u;
+            while (x < size.width() && (line[x] >> 24) != 0xffu && (line[x] == 0u) == clear)
                 ++x;
             if (x > start) {
-                runs.push_back({y, start, x});
+                runs.push_back({y, start, x, clear});
                 pixels += x - start;
             }
         }
@@ -81,10 +84,15 @@ void TbWindowSpans::composeBehind(QImage &out, const QImage &scaledTemplate, con
             const auto *src =
                 reinterpret_cast<const quint32 *>(photo.constScanLine(run.y - photoRect.top())) -
                 photoRect.left();
-            for (int x = p0; x < p1; ++x) {
-                const quint32 d = tmpl[x];
-                dst[x] = d + byteMul(src[x], (~d) >> 24);
-            }
+            // Behind nothing the photo's pixels are copied: blending with a clear template
+            // pixel gives them unchanged.
+            if (run.clear)
+                std::memcpy(dst + p0, src + p0, size_t(p1 - p0) * 4);
+            else
+                for (int x = p0; x < p1; ++x) {
+                    const quint32 d = tmpl[x];
+                    dst[x] = d + byteMul(src[x], (~d) >> 24);
+                }
         }
         std::memcpy(dst + p1, tmpl + p1, size_t(run.x1 - p1) * 4);
     }

@@ -5,9 +5,9 @@
 #include <vector>
 
 // The see-through runs of a frame template (its pixels that are not fully opaque, row by
-// row), and the composing of a photo behind them. While the photo moves, only these pixels
-// of the frame's picture change: the opaque rest keeps the template's pixels, and a drag
-// step rewrites the windows alone.
+// row, the fully clear ones apart from the rest), and the composing of a photo behind them. While
+// the photo moves, only these pixels of the frame's picture change: the opaque rest keeps the
+// template's pixels, and a drag step rewrites the windows alone.
 class TbWindowSpans
 {
 public:
@@ -30,6 +30,8 @@ private:
         int y;
         int x0;
         int x1;
+        // Every pixel fully transparent.
+        bool clear;
     };
     std::vector<Run> runs;
     qint64 key = 0;

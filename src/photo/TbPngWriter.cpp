@@ -19,8 +19,10 @@
 namespace {
 
 const QByteArray Signature("\x89PNG\r\n\x1A\n", 8);
-// Level 1 with the Up filter was within 3 % of the size of level 4 with every filter tried,
-// at a third of the time, on photo pages.
+// On an A3+ photo page at 300 ppi, level 1 with the Up filter deflates on two cores in a tenth
+// of the time of the toolkit's writer (every filter tried on every row), for a file 1.4 times
+// as large; level 4 makes it 1.15 times as large but costs 5 % more of the whole export, whose
+// speed is what matters here.
 constexpr int DefaultLevel = 1;
 constexpr int MaxThreads = 8;
 // Rows per band of a picture encoded whole: enough that the flush between bands costs

@@ -10,8 +10,8 @@ class QSize;
 // Writes an opaque page as an 8-bit RGB PNG quickly: every row with the same filter (the row
 // above subtracted), a fast deflate level, and the rows deflated in bands on all cores, the
 // bands joined into one zlib stream. The file carries the sRGB chunk (the page's pixels are
-// sRGB) and the picture's resolution (pHYs). Big pages cost about a third of a writer that
-// tries every filter on every row at a middling level.
+// sRGB) and the picture's resolution (pHYs). Big pages cost about a tenth of a writer that
+// tries every filter on every row, for files larger by about two fifths.
 //
 // A page can be written as it is composed: its rows are added in bands from the top, and a
 // band is deflated on another core while the next one is composed, so the page is never
