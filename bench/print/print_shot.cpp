@@ -9,11 +9,14 @@
 #include "TbBottomCtrlPane.h"
 #include "TbCentPane.h"
 #include "TbExporter.h"
+#include "TBLeftCtrlPane.h"
 #include "TbPaths.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadialGradient>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,9 +59,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: print_shot OUT_FOLDER\n");
+        std::fprintf(stderr, "usage: print_shot OUT_FOLDER [A3+]\n");
         return 2;
     }
+    // The 18 balloon's A4 unless the 28 balloon's larger sheet is asked for.
+    const bool large = argc > 2 && QByteArray(argv[2]) == "A3+";
     const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     QDir().mkpath(out.path());
     QTemporaryDir user;
@@ -74,9 +79,11 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&w))
         return 1;
     w.newProject();
-    w.chooseFrameSize(0);
-    w.chooseFrameStyle(1);
-    w.useTemplate(QStringLiteral("./Resources/template/images/18/heart/roses.png"));
+    // The sheet and the template's shape are chosen with the window's own buttons.
+    QTest::mouseClick(large ? w.leftPane->btnA3Paper : w.leftPane->btnA4Paper, Qt::LeftButton);
+    QTest::mouseClick(w.leftPane->btnHeart, Qt::LeftButton);
+    w.useTemplate(
+        QStringLiteral("./Resources/template/images/%1/heart/roses.png").arg(large ? 28 : 18));
     w.usePhoto(photo);
     w.scalePhoto(0.8);
     w.centPane->addText();
