@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../canvas/TestImages.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
@@ -47,34 +49,7 @@ inline QImage photo(int w = 1200, int h = 900)
 }
 
 // A small PNG file whose header claims a picture of w x h pixels.
-inline QByteArray pngClaiming(quint32 w, quint32 h)
-{
-    const auto crc32 = [](const QByteArray &data) {
-        quint32 crc = 0xffffffffu;
-        for (char ch : data) {
-            crc ^= quint8(ch);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-        return ~crc;
-    };
-    const auto be32 = [](quint32 v) {
-        QByteArray b;
-        for (int s = 24; s >= 0; s -= 8)
-            b.append(char((v >> s) & 0xff));
-        return b;
-    };
-    QByteArray real;
-    {
-        QBuffer buffer(&real);
-        buffer.open(QIODevice::WriteOnly);
-        QImage(64, 48, QImage::Format_ARGB32).save(&buffer, "PNG");
-    }
-    // Signature, then the header chunk (length, type, 13 bytes, CRC): 33 bytes in all.
-    const QByteArray ihdr =
-        QByteArray("IHDR") + be32(w) + be32(h) + QByteArray("\x08\x06\0\0\0", 5);
-    return real.left(8) + be32(13) + ihdr + be32(crc32(ihdr)) + real.mid(33);
-}
+using TestImages::pngClaiming;
 
 inline QString save(const QString &folder, const QString &name, const QImage &img)
 {
