@@ -14,6 +14,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -40,6 +41,10 @@ constexpr double ShadowPaperHeight = 533.0;
 const QColor ShadowColor(63, 63, 63, 180);
 // Biggest side of the picture a printed shadow is blurred in.
 constexpr int MaxShadowSide = 8000;
+// A shadow has no detail finer than its blur: on a page picture it is blurred in a picture
+// coarse enough that the blur spans this many of its pixels, and drawn enlarged (blurring
+// costs the picture's area; the enlarged shadow is within 4 of 255 of the fine one).
+constexpr double ShadowBlurPixels = 16.0;
 // Biggest side, in view pixels, of a caption the drop-shadow effect draws: a paper filling
 // a large screen, and a caption as large. The effect blurs the whole caption at every
 // repaint, which takes half a second at this size.
@@ -416,6 +421,11 @@ void TextViewItem::paintShadow(QPainter *painter)
         return;
     double f = TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter);
     f = std::min(f, double(MaxShadowSide) / std::max(area.width(), area.height()));
+    // Enlarged smoothly only where we draw the pixels ourselves: a PDF or a printer could
+    // enlarge it in steps.
+    const QPaintEngine *engine = painter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && blur * f > ShadowBlurPixels)
+        f *= ShadowBlurPixels / (blur * f);
     const QSize size(int(std::ceil(area.width() * f)), int(std::ceil(area.height() * f)));
     if (size.isEmpty())
         return;
@@ -426,8 +436,7 @@ void TextViewItem::paintShadow(QPainter *painter)
     const auto same = [](const QTransform &a, const QTransform &b) {
         const double m[] = {a.m11() - b.m11(), a.m12() - b.m12(), a.m21() - b.m21(),
                             a.m22() - b.m22(), a.dx() - b.dx(),   a.dy() - b.dy()};
-        return std::all_of(std::begin(m), std::end(m),
-                           [](double d) { return std::abs(d) < 1e-6; });
+        return std::all_of(std::begin(m), std::end(m), [](double d) { return std::abs(d) < 1e-6; });
     };
     if (pageShadow.shade.isNull() || pageShadow.area != area.translated(-origin) ||
         pageShadow.shade.size() != size || !same(pageShadow.toPage, toPage)) {
