@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <system_error>
 
 namespace {
 // The photo follows the pointer in steps of at least this many scene units.
@@ -120,15 +122,33 @@ void TBPhotoEditViewItem::buildFromModel()
     // model's offsets while the template is taken in.
     photoImage = QImage();
     shownKey = ShownKey();
-    loadArgbImage(model->framePath, templateImage);
+    // A page decodes its photo, only as finely as it shows it, while another core decodes
+    // the template: the photo's scale on the page does not depend on the template.
+    const bool forPage = printMode && frameWidth > 0.0;
+    QImage pagePhoto;
+    QSize pageWhole;
+    if (forPage) {
+        std::future<QImage> frame;
+        try {
+            frame = std::async(std::launch::async,
+                               [stored = model->framePath] { return TbImageCache::load(stored); });
+        } catch (const std::system_error &) {
+            // No thread to be had: one after the other.
+        }
+        pagePhoto = loadPagePhoto(model->imagePath, &pageWhole);
+        templateImage = frame.valid() ? frame.get() : TbImageCache::load(model->framePath);
+    } else {
+        loadArgbImage(model->framePath, templateImage);
+    }
     updateFit();
     rebuildImage(true);
     update();
 
     shownPhoto = QImage();
-    if (printMode && frameWidth > 0.0)
-        loadPagePhoto(model->imagePath);
-    else {
+    if (forPage) {
+        photoImage = pagePhoto;
+        photoWhole = pageWhole;
+    } else {
         photoWhole = QSize();
         loadArgbImage(model->imagePath, photoImage);
     }

@@ -156,7 +156,7 @@ private:
     void compose();
     void composeInStrips(QPainter &p, const QSize &size, const QRect &rows);
     bool paintBands(QPainter *painter);
-    void loadPagePhoto(const QString &stored);
+    QImage loadPagePhoto(const QString &stored, QSize *whole) const;
     QImage turnedWhole(const QSize &displayed, bool smooth) const;
     QImage sampled(const QSize &displayed, int quarterTurns, const QRect &part, bool smooth) const;
     void invalidate();

@@ -117,13 +117,11 @@ QSize TBPhotoEditViewItem::photoSize() const
     return photoWhole.isValid() && !photoImage.isNull() ? photoWhole : photoImage.size();
 }
 
-void TBPhotoEditViewItem::loadPagePhoto(const QString &stored)
+QImage TBPhotoEditViewItem::loadPagePhoto(const QString &stored, QSize *whole) const
 {
-    photoImage = QImage();
-    photoWhole = QSize();
     // Photo pixels per pixel of the page, at the zoom the design gives it.
     const double perPixel = modelScale() * fitFactor * renderScale;
-    photoImage = TbImageCache::loadForSize(
+    return TbImageCache::loadForSize(
         stored,
         [perPixel](const QSize &whole) {
             if (!(perPixel > 0.0) || !std::isfinite(perPixel))
@@ -131,7 +129,7 @@ void TBPhotoEditViewItem::loadPagePhoto(const QString &stored)
             return QSize(clampedTrunc(std::ceil(whole.width() * perPixel)),
                          clampedTrunc(std::ceil(whole.height() * perPixel)));
         },
-        &photoWhole);
+        whole);
 }
 
 bool TBPhotoEditViewItem::paintBands(QPainter *painter)

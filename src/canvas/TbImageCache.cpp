@@ -1,6 +1,7 @@
 #include "TbImageCache.h"
 
 #include "TbPaths.h"
+#include "TbPhotoKinds.h"
 #include "TbPhotoReader.h"
 
 #include <QDateTime>
@@ -9,15 +10,42 @@
 #include <QVector>
 
 #include <algorithm>
+#include <future>
+#include <mutex>
+#include <new>
 
 namespace {
+struct Outcome
+{
+    QImage image;
+    TbImageCache::Failure why = TbImageCache::Loaded;
+    QSize claimed;
+};
+
 struct Entry
 {
     QString path;
     qint64 size = 0;
     QDateTime modified;
     QImage image;
+    // A decoding under way in another thread: whoever asks for the same file meanwhile
+    // waits for it rather than decoding the file a second time.
+    std::shared_future<Outcome> pending;
+    quint64 ticket = 0;
+
+    bool isFile(const QFileInfo &info) const
+    {
+        return path == info.absoluteFilePath() && size == info.size() &&
+               modified == info.lastModified();
+    }
 };
+
+// The page's pictures are decoded on two threads at once (the template beside the photo).
+std::mutex &guard()
+{
+    static std::mutex m;
+    return m;
+}
 
 QVector<Entry> &entries()
 {
@@ -26,13 +54,32 @@ QVector<Entry> &entries()
 }
 
 // A picture nobody but the cache refers to is let go: the cache only avoids decoding
-// (and holding) the same photo twice.
+// (and holding) the same photo twice. Called with the guard held.
 void dropUnused()
 {
     auto &list = entries();
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const Entry &e) { return e.image.isDetached(); }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [](const Entry &e) { return !e.pending.valid() && e.image.isDetached(); }),
+        list.end());
+}
+
+// The picture held for that file, or a null image.
+QImage heldFor(const QFileInfo &info)
+{
+    for (const Entry &e : entries()) {
+        if (!e.pending.valid() && e.isFile(info))
+            return e.image;
+    }
+    return QImage();
+}
+
+void report(const Outcome &outcome, TbImageCache::Failure *why, QSize *claimed)
+{
+    if (why)
+        *why = outcome.why;
+    if (claimed && outcome.why == TbImageCache::TooLarge)
+        *claimed = outcome.claimed;
 }
 } // namespace
 
@@ -95,7 +142,6 @@ QImage TbImageCache::load(const QString &stored)
 
 QImage TbImageCache::load(const QString &stored, Failure *why, QSize *claimed)
 {
-    dropUnused();
     if (why)
         *why = Loaded;
     if (stored.isEmpty()) {
@@ -111,26 +157,57 @@ QImage TbImageCache::load(const QString &stored, Failure *why, QSize *claimed)
             *why = refused ? Refused : Missing;
         return QImage();
     }
-    const QString key = info.absoluteFilePath();
-    const qint64 size = info.size();
-    const QDateTime modified = info.lastModified();
 
+    std::unique_lock<std::mutex> lock(guard());
+    dropUnused();
     auto &list = entries();
     for (const Entry &e : list) {
-        if (e.path == key && e.size == size && e.modified == modified)
+        if (!e.isFile(info))
+            continue;
+        if (!e.pending.valid())
             return e.image;
+        const std::shared_future<Outcome> pending = e.pending;
+        lock.unlock();
+        const Outcome &outcome = pending.get();
+        report(outcome, why, claimed);
+        return outcome.image;
     }
-    const QImage image = decode(path, why, claimed);
-    if (!image.isNull())
-        list.append(Entry{key, size, modified, image});
-    return image;
+    static quint64 tickets = 0;
+    const quint64 ticket = ++tickets;
+    std::promise<Outcome> promise;
+    list.append(Entry{info.absoluteFilePath(), info.size(), info.lastModified(), QImage(),
+                      promise.get_future().share(), ticket});
+    lock.unlock();
+
+    Outcome outcome;
+    try {
+        outcome.image = decode(path, &outcome.why, &outcome.claimed);
+    } catch (const std::bad_alloc &) {
+        outcome = Outcome{QImage(), Unreadable, QSize()};
+    }
+
+    lock.lock();
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [ticket](const Entry &e) { return e.ticket == ticket; });
+    if (it != list.end()) {
+        // A picture that failed is not kept: the next use tries the file again.
+        if (outcome.image.isNull()) {
+            list.erase(it);
+        } else {
+            it->image = outcome.image;
+            it->pending = std::shared_future<Outcome>();
+        }
+    }
+    lock.unlock();
+    promise.set_value(outcome);
+    report(outcome, why, claimed);
+    return outcome.image;
 }
 
 QImage TbImageCache::loadForSize(const QString &stored,
                                  const std::function<QSize(const QSize &)> &needed, QSize *whole,
                                  Failure *why)
 {
-    dropUnused();
     if (whole)
         *whole = QSize();
     if (why)
@@ -143,12 +220,14 @@ QImage TbImageCache::loadForSize(const QString &stored,
             *why = refused ? Refused : Missing;
         return QImage();
     }
-    for (const Entry &e : entries()) {
-        if (e.path == info.absoluteFilePath() && e.size == info.size() &&
-            e.modified == info.lastModified()) {
+    {
+        const std::lock_guard<std::mutex> lock(guard());
+        dropUnused();
+        const QImage held = heldFor(info);
+        if (!held.isNull()) {
             if (whole)
-                *whole = e.image.size();
-            return e.image;
+                *whole = held.size();
+            return held;
         }
     }
     TbPhotoRequest request;
@@ -166,6 +245,16 @@ QImage TbImageCache::loadForSize(const QString &stored,
 
 QImage TbImageCache::probe(const QString &stored, Failure *why, QSize *claimed)
 {
+    // A kind no decoder shrinks is decoded whole at once, as the page will want it, and
+    // kept; whoever asks for it meanwhile waits for this decoding.
+    bool refused = false;
+    const QString path = stored.isEmpty() ? QString() : TbPaths::localPath(stored, &refused);
+    const TbPhotoKinds::Kind kind =
+        path.isEmpty() ? TbPhotoKinds::None : TbPhotoKinds::ofFile(path);
+    if (kind != TbPhotoKinds::None && kind != TbPhotoKinds::Jpeg &&
+        TbPhotoKinds::readerOf(kind) != TbPhotoKinds::LibHeif)
+        return load(stored, why, claimed);
+
     QSize whole;
     Failure failure = Loaded;
     QImage image = loadForSize(
@@ -176,20 +265,22 @@ QImage TbImageCache::probe(const QString &stored, Failure *why, QSize *claimed)
         *claimed = whole;
     // Decoded whole after all: kept, so that the page does not decode it again.
     if (!image.isNull() && image.size() == whole) {
-        const QFileInfo info(TbPaths::localPath(stored));
-        const QString key = info.absoluteFilePath();
+        const QFileInfo info(path);
+        const std::lock_guard<std::mutex> lock(guard());
         auto &list = entries();
         const bool held = std::any_of(list.cbegin(), list.cend(), [&](const Entry &e) {
-            return e.path == key && e.image.cacheKey() == image.cacheKey();
+            return e.isFile(info) && e.image.cacheKey() == image.cacheKey();
         });
         if (!held)
-            list.append(Entry{key, info.size(), info.lastModified(), image});
+            list.append(Entry{info.absoluteFilePath(), info.size(), info.lastModified(), image});
     }
     return image;
 }
 
 int TbImageCache::heldCount()
 {
+    const std::lock_guard<std::mutex> lock(guard());
     dropUnused();
-    return entries().size();
+    return int(std::count_if(entries().cbegin(), entries().cend(),
+                             [](const Entry &e) { return !e.pending.valid(); }));
 }

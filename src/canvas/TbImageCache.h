@@ -10,7 +10,8 @@ class QString;
 // Decoded pictures shared between the canvas and the print composition. A photo is
 // decoded once into 32-bit premultiplied ARGB (converted in place, never copied) and
 // every later load of the same unchanged file returns the same, implicitly shared,
-// pixels. The cache keeps a picture only while some item still holds it.
+// pixels. The cache keeps a picture only while some item still holds it. Any thread may
+// load: a file asked for while another thread decodes it is waited for, not decoded twice.
 class TbImageCache
 {
 public:

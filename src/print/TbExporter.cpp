@@ -47,29 +47,6 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
-// Writes bytes to path so that path is either the whole new file or the old one.
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
-{
-    // A program asked to end writes nothing more.
-    if (TbTermination::requested())
-        return fail(error, TbExporter::tr("The export was stopped."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, TbExporter::tr("%1 cannot be written: %2")
-                               .arg(QFileInfo(path).fileName(), file.errorString()));
-    // commit() does not report a failure of its own last flush: flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(
-            error, TbExporter::tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), why));
-    }
-    if (!file.commit())
-        return fail(error, TbExporter::tr("%1 cannot be written: %2")
-                               .arg(QFileInfo(path).fileName(), file.errorString()));
-    return true;
-}
-
 const RdTambleDoc *designOf(TbDesignHost *host)
 {
     const RdTambleDoc *doc = host ? host->document() : nullptr;
@@ -78,11 +55,16 @@ const RdTambleDoc *designOf(TbDesignHost *host)
 
 } // namespace
 
-bool TbExporter::exportPdf(TbDesignHost *host, const QString &path, QString *error)
+QByteArray TbExporter::pdfPage(TbDesignHost *host, const QString &title, QString *error)
 {
+    const auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return QByteArray();
+    };
     const RdTambleDoc *doc = designOf(host);
     if (!doc)
-        return fail(error, tr("There is no design to export."));
+        return failed(tr("There is no design to export."));
     const PaperSetup setup = TbPrintPage::buildPaperSetup(doc->paperSize);
 
     // The page is made in memory first: nothing is written at the target until it is whole.
@@ -92,39 +74,50 @@ bool TbExporter::exportPdf(TbDesignHost *host, const QString &path, QString *err
         QPdfWriter writer(&pdf);
         writer.setResolution(PdfUnitsPerInch);
         writer.setCreator(QStringLiteral("Tamble"));
-        writer.setTitle(QFileInfo(path).completeBaseName());
+        writer.setTitle(title);
         if (!writer.setPageLayout(TbPrintPage::pageLayout(setup)))
-            return fail(error, tr("The paper size cannot be set."));
+            return failed(tr("The paper size cannot be set."));
         auto *painter = new QPainter;
         if (!painter->begin(&writer)) {
             delete painter;
-            return fail(error, tr("The PDF page cannot be started."));
+            return failed(tr("The PDF page cannot be started."));
         }
         const QRectF pageRect = writer.pageLayout().paintRectPixels(writer.resolution());
         TbPrintPage::render(host, nullptr, painter, pageRect, writer.resolution(), setup);
     }
     if (pdf.data().isEmpty())
-        return fail(error, tr("The PDF page could not be made."));
-    return writeWhole(path, pdf.data(), error);
+        return failed(tr("The PDF page could not be made."));
+    return pdf.data();
 }
 
-bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QString *error)
+bool TbExporter::exportPdf(TbDesignHost *host, const QString &path, QString *error)
 {
+    const QByteArray bytes = pdfPage(host, QFileInfo(path).completeBaseName(), error);
+    return !bytes.isEmpty() && writeFile(path, bytes, error);
+}
+
+QByteArray TbExporter::pngPage(TbDesignHost *host, int ppi, QString *error)
+{
+    const auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return QByteArray();
+    };
     const RdTambleDoc *doc = designOf(host);
     if (!doc)
-        return fail(error, tr("There is no design to export."));
+        return failed(tr("There is no design to export."));
     if (ppi < MinPpi || ppi > MaxPpi)
-        return fail(error, tr("The resolution must be between %1 and %2 pixels per inch.")
-                               .arg(MinPpi)
-                               .arg(MaxPpi));
+        return failed(tr("The resolution must be between %1 and %2 pixels per inch.")
+                          .arg(MinPpi)
+                          .arg(MaxPpi));
     const PaperSetup setup = TbPrintPage::buildPaperSetup(doc->paperSize);
     const QSizeF inches = paperInches(TbPrintPage::pageLayout(setup).pageSize());
     const QSize pixels(qRound(inches.width() * ppi), qRound(inches.height() * ppi));
 
     const auto noMemory = [&] {
-        return fail(error, tr("There is not enough memory for a page of %1 × %2 pixels.")
-                               .arg(pixels.width())
-                               .arg(pixels.height()));
+        return failed(tr("There is not enough memory for a page of %1 × %2 pixels.")
+                          .arg(pixels.width())
+                          .arg(pixels.height()));
     };
     // The page's pixels are sRGB (every photo was turned into sRGB when it was read); the file
     // says so, for viewers and print services that manage colour, and carries the paper's
@@ -140,5 +133,34 @@ bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QSt
     const QByteArray bytes = writer.finish();
     if (bytes.isEmpty())
         return noMemory();
-    return writeWhole(path, bytes, error);
+    return bytes;
+}
+
+bool TbExporter::exportPng(TbDesignHost *host, const QString &path, int ppi, QString *error)
+{
+    const QByteArray bytes = pngPage(host, ppi, error);
+    return !bytes.isEmpty() && writeFile(path, bytes, error);
+}
+
+bool TbExporter::writeFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    // A program asked to end writes nothing more.
+    if (TbTermination::requested())
+        return fail(error, tr("The export was stopped."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(
+            error,
+            tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    // commit() does not report a failure of its own last flush: flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(error, tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), why));
+    }
+    if (!file.commit())
+        return fail(
+            error,
+            tr("%1 cannot be written: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    return true;
 }

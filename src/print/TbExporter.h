@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -21,4 +22,10 @@ public:
     static bool exportPdf(TbDesignHost *host, const QString &path, QString *error = nullptr);
     static bool exportPng(TbDesignHost *host, const QString &path, int ppi = DefaultPpi,
                           QString *error = nullptr);
+
+    // The steps of an export: the file's bytes made in memory (empty, with `error`, when the
+    // page cannot be made), and those bytes written in place of `path`.
+    static QByteArray pdfPage(TbDesignHost *host, const QString &title, QString *error);
+    static QByteArray pngPage(TbDesignHost *host, int ppi, QString *error);
+    static bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
 };

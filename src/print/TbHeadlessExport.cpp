@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -219,8 +221,21 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
     }
     // The design's photos are found in the unpacked folder.
     TbPaths::setProjectDir(opener.folder());
-    // Held until the page is written, which then decodes nothing again.
-    const TbDesignPictures pictures(&doc);
+    // Whether the template and the photo can be read is found out on another core while the
+    // page is composed; the page waits for a picture being decoded there rather than decoding
+    // it again. Nothing is written before the answer is in.
+    std::future<TbDesignPictures> checking;
+    try {
+        checking = std::async(std::launch::async, [&doc] { return TbDesignPictures(&doc); });
+    } catch (const std::system_error &) {
+        // No thread to be had: found out while the page is made.
+    }
+    TbDocumentHost host(&doc);
+    const QByteArray page =
+        request.png
+            ? TbExporter::pngPage(&host, request.ppi, &error)
+            : TbExporter::pdfPage(&host, QFileInfo(request.output).completeBaseName(), &error);
+    const TbDesignPictures pictures = checking.valid() ? checking.get() : TbDesignPictures(&doc);
     if (!pictures.isWhole()) {
         const QString lacking = pictures.sentences().join(QLatin1Char(' '));
         if (!request.allowMissing) {
@@ -232,10 +247,7 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
         // Told all the same, on the line scripts read, though the export goes on.
         errors << tr("%1: %2 The page is exported without it.").arg(request.project, lacking);
     }
-    TbDocumentHost host(&doc);
-    const bool done = request.png
-                          ? TbExporter::exportPng(&host, request.output, request.ppi, &error)
-                          : TbExporter::exportPdf(&host, request.output, &error);
+    const bool done = !page.isEmpty() && TbExporter::writeFile(request.output, page, &error);
     TbPaths::setProjectDir(QString());
     if (!done) {
         errors << error;

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <future>
+#include <vector>
+
 // The check made before a page is printed or exported: it must judge every picture as the
 // full decode would, while decoding a JPEG at its smallest and holding nothing page-sized.
 class TestImageCache : public QObject
@@ -108,6 +111,58 @@ private slots:
         QCOMPARE(int(why), int(TbImageCache::Loaded));
         QCOMPARE(probed.cacheKey(), shown.cacheKey());
         QCOMPARE(TbImageCache::heldCount(), 1);
+    }
+
+    // The page decodes the template on one thread while the check of the design asks for it
+    // on another: the file is decoded once, and every asker gets the same pixels or the same
+    // reason.
+    void askedForAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("why");
+        // Large enough that a decoding is still under way when the other threads ask.
+        const QByteArray png = TestImages::encoded(TestImages::pattern(1600, 1600), "PNG");
+        QTest::addRow("png") << png << int(TbImageCache::Loaded);
+        QTest::addRow("png cut in half")
+            << png.left(png.size() / 2) << int(TbImageCache::Unreadable);
+    }
+
+    void askedForAtOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, why);
+        const QString path = write(QString::fromLatin1(QTest::currentDataTag()) + ".png", bytes);
+        QVERIFY(!path.isEmpty());
+        struct Answer
+        {
+            QImage image;
+            TbImageCache::Failure why = TbImageCache::Missing;
+        };
+        std::promise<void> go;
+        const std::shared_future<void> start = go.get_future().share();
+        std::vector<std::future<Answer>> askers;
+        for (int i = 0; i < 4; ++i) {
+            const bool probes = i % 2 == 1;
+            askers.push_back(std::async(std::launch::async, [start, path, probes] {
+                start.wait();
+                Answer a;
+                a.image =
+                    probes ? TbImageCache::probe(path, &a.why) : TbImageCache::load(path, &a.why);
+                return a;
+            }));
+        }
+        go.set_value();
+        std::vector<Answer> answers;
+        for (auto &asker : askers)
+            answers.push_back(asker.get());
+        for (const Answer &a : answers) {
+            QCOMPARE(int(a.why), why);
+            QCOMPARE(a.image.isNull(), why != TbImageCache::Loaded);
+            QCOMPARE(a.image.cacheKey(), answers.front().image.cacheKey());
+        }
+        QCOMPARE(TbImageCache::heldCount(), why == TbImageCache::Loaded ? 1 : 0);
+        answers.clear();
+        QCOMPARE(TbImageCache::heldCount(), 0);
     }
 };
 
