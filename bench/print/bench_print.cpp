@@ -11,6 +11,7 @@
 #include "TbDocumentHost.h"
 #include "TbPaths.h"
 #include "TBPhotoEditScene.h"
+#include "TbPictureMemory.h"
 #include "TbPrintJob.h"
 #include "TbPrintPage.h"
 #include "TbProjectArchive.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -372,6 +374,10 @@ int argAfter(const QStringList &args, const QString &flag, int fallback)
 
 int main(int argc, char **argv)
 {
+    // The print job is measured in a process set up as the program sets itself up.
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char *a) { return std::strcmp(a, "--print-child") == 0; }))
+        TbPictureMemory::setUp(argc, argv);
     qInstallMessageHandler(dropDebug);
     QApplication app(argc, argv);
     QImageReader::setAllocationLimit(2048);

@@ -3,6 +3,7 @@
 #include "TbFileType.h"
 #include "TbLeftovers.h"
 #include "TbPaths.h"
+#include "TbPictureMemory.h"
 #include "TbSingleInstance.h"
 #include "TbStartup.h"
 #include "TbTermination.h"
@@ -12,26 +13,9 @@
 #include <QIcon>
 #include <QImageReader>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-
-namespace {
-// glibc's own ceiling for a block it hands out from the heap rather than mapping it alone
-// (64-bit): larger pictures, a photo or a template, are still mapped and given back whole.
-constexpr int LargeBlockBytes = 32 * 1024 * 1024;
-} // namespace
-#endif
-
 int main(int argc, char *argv[])
 {
-#ifdef __GLIBC__
-    // Pages are composed, resampled and written in bands of a few megabytes. glibc maps each
-    // such block from the kernel and gives it back when it is freed, so every band faulted its
-    // pages in afresh: a fifth of an export's time. The allocator raises these limits itself,
-    // up to these values, only once a large block has been freed; they are set from the start.
-    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-    mallopt(M_TRIM_THRESHOLD, 2 * LargeBlockBytes);
-#endif
+    TbPictureMemory::setUp(argc, argv);
     // The command line is answered by this process, before any window and before a running
     // window is handed anything: help, the version, an unknown option and an export end
     // here.
