@@ -127,6 +127,8 @@ void TBPhotoEditViewItem::buildFromModel()
     const bool forPage = printMode && frameWidth > 0.0;
     QImage pagePhoto;
     QSize pageWhole;
+    QSize pageDecoded;
+    QRect pageHeld;
     if (forPage) {
         std::future<QImage> frame;
         try {
@@ -135,7 +137,11 @@ void TBPhotoEditViewItem::buildFromModel()
         } catch (const std::system_error &) {
             // No thread to be had: one after the other.
         }
-        pagePhoto = loadPagePhoto(model->imagePath, &pageWhole);
+        // A photo never placed is centred once it is loaded.
+        const Placing placing = std::abs(model->imgLeftOff + 1.0) <= CentreTolerance
+                                    ? Placing::Centred
+                                    : Placing::Placed;
+        pagePhoto = loadPagePhoto(model->imagePath, placing, &pageWhole, &pageDecoded, &pageHeld);
         templateImage = frame.valid() ? frame.get() : TbImageCache::load(model->framePath);
     } else {
         loadArgbImage(model->framePath, templateImage);
@@ -148,8 +154,12 @@ void TBPhotoEditViewItem::buildFromModel()
     if (forPage) {
         photoImage = pagePhoto;
         photoWhole = pageWhole;
+        photoDecoded = pageDecoded;
+        photoHeld = pageHeld;
     } else {
         photoWhole = QSize();
+        photoDecoded = QSize();
+        photoHeld = QRect();
         loadArgbImage(model->imagePath, photoImage);
     }
     rebuildImage(true);
@@ -188,6 +198,8 @@ void TBPhotoEditViewItem::loadPhoto(const QString &path)
     shownPhoto = QImage();
     shownKey = ShownKey();
     photoWhole = QSize();
+    photoDecoded = QSize();
+    photoHeld = QRect();
     loadArgbImage(path, photoImage);
     rebuildImage(true);
     update();

@@ -156,7 +156,12 @@ private:
     void compose();
     void composeInStrips(QPainter &p, const QSize &size, const QRect &rows);
     bool paintBands(QPainter *painter);
-    QImage loadPagePhoto(const QString &stored, QSize *whole) const;
+    // Where the page finds the photo: placed by the model's offsets, to be centred, or
+    // anywhere (the whole photo is decoded).
+    enum class Placing { Placed, Centred, Whole };
+    QImage loadPagePhoto(const QString &stored, Placing placing, QSize *whole, QSize *decoded,
+                         QRect *held) const;
+    QImage samplePagePhoto(const QSize &displayed, int quarterTurns, const QRect &part);
     QImage turnedWhole(const QSize &displayed, bool smooth) const;
     QImage sampled(const QSize &displayed, int quarterTurns, const QRect &part, bool smooth) const;
     void invalidate();
@@ -165,6 +170,10 @@ private:
     bool printMode = false;
     bool paintedPage = false;
     QSize photoWhole;
+    // On a page: the photo's upright size at the scale it was decoded at, and the part of it
+    // photoImage holds (a JPEG is decoded only where the page shows it). Empty: all of it.
+    QSize photoDecoded;
+    QRect photoHeld;
     bool quick = false;
     ShownKey shownKey;
     QRect shownRect;

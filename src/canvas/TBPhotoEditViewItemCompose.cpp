@@ -6,6 +6,7 @@
 
 #include "TBPhotoEditViewItem.h"
 
+#include "RdPageItm.h"
 #include "TbImageCache.h"
 #include "TbPhotoSampler.h"
 #include "TbResampler.h"
@@ -117,19 +118,80 @@ QSize TBPhotoEditViewItem::photoSize() const
     return photoWhole.isValid() && !photoImage.isNull() ? photoWhole : photoImage.size();
 }
 
-QImage TBPhotoEditViewItem::loadPagePhoto(const QString &stored, QSize *whole) const
+QImage TBPhotoEditViewItem::loadPagePhoto(const QString &stored, Placing placing, QSize *whole,
+                                          QSize *decoded, QRect *held) const
 {
     // Photo pixels per pixel of the page, at the zoom the design gives it.
     const double perPixel = modelScale() * fitFactor * renderScale;
-    return TbImageCache::loadForSize(
-        stored,
-        [perPixel](const QSize &whole) {
-            if (!(perPixel > 0.0) || !std::isfinite(perPixel))
-                return QSize();
-            return QSize(clampedTrunc(std::ceil(whole.width() * perPixel)),
-                         clampedTrunc(std::ceil(whole.height() * perPixel)));
-        },
-        whole);
+    const auto needed = [perPixel](const QSize &whole) {
+        if (!(perPixel > 0.0) || !std::isfinite(perPixel))
+            return QSize();
+        return QSize(clampedTrunc(std::ceil(whole.width() * perPixel)),
+                     clampedTrunc(std::ceil(whole.height() * perPixel)));
+    };
+    // The share of the photo the frame shows. A photo at an odd angle is turned whole.
+    std::function<QRectF(const QSize &)> share;
+    const int q = quarterTurns(modelRotate());
+    const double f = fitFactor * modelScale();
+    if (placing != Placing::Whole && model && q >= 0 && f > 0.0 && std::isfinite(f) &&
+        perPixel > 0.0 && frameWidth > 0.0 && frameHeight > 0.0) {
+        const QPointF fraction(model->imgLeftOff, model->imgTopOff);
+        const bool centred = placing == Placing::Centred;
+        const QSizeF frame(frameWidth, frameHeight);
+        share = [=](const QSize &whole) {
+            // The photo's box on the frame as it is shown (turned), in frame units; its
+            // corner lies where offsetsFromModel() or the centring puts it.
+            const QSizeF photo = QSizeF(whole) * f;
+            const QSizeF box = (q & 1) ? photo.transposed() : photo;
+            const QPointF corner =
+                centred ? QPointF(frame.width() - box.width(), frame.height() - box.height()) * 0.5
+                        : QPointF(fraction.x() * photo.width(), fraction.y() * photo.height());
+            // Room for the filter's reach and for rounding the placement to whole pixels.
+            const double margin =
+                (16.0 + 4.0 / perPixel) * f + 0.01 * std::max(box.width(), box.height());
+            const QRectF seen = QRectF(-corner, frame).adjusted(-margin, -margin, margin, margin);
+            const double u0 = seen.left() / box.width();
+            const double u1 = seen.right() / box.width();
+            const double v0 = seen.top() / box.height();
+            const double v1 = seen.bottom() / box.height();
+            // Back into the unturned photo.
+            switch (q) {
+            case 1:
+                return QRectF(QPointF(v0, 1.0 - u1), QPointF(v1, 1.0 - u0));
+            case 2:
+                return QRectF(QPointF(1.0 - u1, 1.0 - v1), QPointF(1.0 - u0, 1.0 - v0));
+            case 3:
+                return QRectF(QPointF(1.0 - v1, u0), QPointF(1.0 - v0, u1));
+            default:
+                return QRectF(QPointF(u0, v0), QPointF(u1, v1));
+            }
+        };
+    }
+    TbImageCache::Part part;
+    const QImage image = TbImageCache::loadForSize(stored, needed, whole, nullptr, share, &part);
+    const bool all = part.held == image.rect() && part.decoded == image.size();
+    *decoded = all ? QSize() : part.decoded;
+    *held = all ? QRect() : part.held;
+    return image;
+}
+
+QImage TBPhotoEditViewItem::samplePagePhoto(const QSize &displayed, int quarterTurns,
+                                            const QRect &part)
+{
+    if (photoHeld.isEmpty())
+        return TbResampler::sample(photoImage, displayed, quarterTurns, part);
+    QImage out = TbResampler::sample(photoImage, photoDecoded, photoHeld.topLeft(), displayed,
+                                     quarterTurns, part);
+    if (!out.isNull() || !model)
+        return out;
+    // The part decoded falls short of what the page shows: the whole photo then.
+    QSize whole;
+    QSize decoded;
+    QRect held;
+    photoImage = loadPagePhoto(model->imagePath, Placing::Whole, &whole, &decoded, &held);
+    photoDecoded = QSize();
+    photoHeld = QRect();
+    return TbResampler::sample(photoImage, displayed, quarterTurns, part);
 }
 
 bool TBPhotoEditViewItem::paintBands(QPainter *painter)
@@ -319,7 +381,7 @@ void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size, const 
     for (int y = needed.top(); y <= needed.bottom(); y += StripRows) {
         const QRect part(needed.left(), y, needed.width(),
                          std::min(StripRows, needed.bottom() + 1 - y));
-        p.drawImage(at + part.topLeft(), TbResampler::sample(photoImage, displayed, q, part));
+        p.drawImage(at + part.topLeft(), samplePagePhoto(displayed, q, part));
     }
 }
 

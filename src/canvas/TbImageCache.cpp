@@ -91,7 +91,7 @@ QImage TbImageCache::decode(const QString &path)
 namespace {
 // Decodes with a request, for the cache and for pictures decoded smaller than whole.
 QImage decodeFor(const QString &path, const TbPhotoRequest &request, TbImageCache::Failure *why,
-                 QSize *claimed, QSize *whole)
+                 QSize *claimed, QSize *whole, TbImageCache::Part *part = nullptr)
 {
     using Failure = TbImageCache::Failure;
     const auto fail = [why](Failure failure) {
@@ -123,9 +123,13 @@ QImage decodeFor(const QString &path, const TbPhotoRequest &request, TbImageCach
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return fail(Failure::Unreadable);
+    const bool all = photo.held == image.rect() && photo.decoded == image.size();
     // Decoded whole, the picture is its own measure.
-    if (whole && (!whole->isValid() || !request.targetOf(*whole).isValid()))
+    if (whole && all && (!whole->isValid() || !request.targetOf(*whole).isValid()))
         *whole = image.size();
+    if (part)
+        *part = all ? TbImageCache::Part{image.size(), image.rect()}
+                    : TbImageCache::Part{photo.decoded, photo.held};
     return image;
 }
 } // namespace
@@ -206,10 +210,13 @@ QImage TbImageCache::load(const QString &stored, Failure *why, QSize *claimed)
 
 QImage TbImageCache::loadForSize(const QString &stored,
                                  const std::function<QSize(const QSize &)> &needed, QSize *whole,
-                                 Failure *why)
+                                 Failure *why, const std::function<QRectF(const QSize &)> &share,
+                                 Part *part)
 {
     if (whole)
         *whole = QSize();
+    if (part)
+        *part = Part();
     if (why)
         *why = Loaded;
     bool refused = false;
@@ -227,6 +234,8 @@ QImage TbImageCache::loadForSize(const QString &stored,
         if (!held.isNull()) {
             if (whole)
                 *whole = held.size();
+            if (part)
+                *part = Part{held.size(), held.rect()};
             return held;
         }
     }
@@ -240,7 +249,8 @@ QImage TbImageCache::loadForSize(const QString &stored,
             return QSize();
         return QSize((upright.width() + s - 1) / s, (upright.height() + s - 1) / s);
     };
-    return decodeFor(path, request, why, nullptr, whole);
+    request.shareFor = share;
+    return decodeFor(path, request, why, nullptr, whole, part);
 }
 
 QImage TbImageCache::probe(const QString &stored, Failure *why, QSize *claimed)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 
 #include <functional>
@@ -36,14 +38,26 @@ public:
     };
     static QImage load(const QString &stored, Failure *why, QSize *claimed = nullptr);
 
+    // Where a picture decoded for a use lies in the whole picture: `decoded` is the whole
+    // picture's upright size at the scale it was decoded at, `held` the part of that which
+    // the image is.
+    struct Part
+    {
+        QSize decoded;
+        QRect held;
+    };
+
     // The picture for a use that shows it at no more than `needed(whole)` pixels, where
     // `whole` is its full upright size: the picture already held when some item holds it,
     // else decoded only as finely as that needs (a JPEG shrunk by 1/2 to 1/8 while it is
     // decoded) and not kept. `whole` gets the full upright size, by which the design
-    // measures the picture.
+    // measures the picture. With `share` (see TbPhotoRequest::shareFor) a JPEG is decoded
+    // only where the use shows it; `part` says what was decoded.
     static QImage loadForSize(const QString &stored,
                               const std::function<QSize(const QSize &whole)> &needed, QSize *whole,
-                              Failure *why = nullptr);
+                              Failure *why = nullptr,
+                              const std::function<QRectF(const QSize &whole)> &share = {},
+                              Part *part = nullptr);
 
     // Whether the picture can be shown, found out as cheaply as its kind allows: a JPEG is
     // decoded at its smallest (one eighth), which reads every part of the file all the same;

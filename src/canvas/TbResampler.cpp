@@ -139,6 +139,26 @@ TbResampler::Axis TbResampler::axis(int from, int to, int first, int count)
 QImage TbResampler::sample(const QImage &picture, const QSize &scaled, int quarterTurns,
                            const QRect &part)
 {
+    return sample(picture, picture.size(), QPoint(0, 0), scaled, quarterTurns, part);
+}
+
+namespace {
+// An axis of a source `from` pixels long of which only [at, at + held) is at hand: the
+// filter moved to read from there. False when it needs a pixel outside.
+bool moveInto(TbResampler::Axis &axis, int at, int held)
+{
+    for (int i = 0; i < axis.first.size(); ++i) {
+        axis.first[i] -= at;
+        if (axis.first[i] < 0 || axis.first[i] + axis.count[i] > held)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QImage TbResampler::sample(const QImage &picture, const QSize &source, const QPoint &heldAt,
+                           const QSize &scaled, int quarterTurns, const QRect &part)
+{
     quarterTurns = ((quarterTurns % 4) + 4) % 4;
     const int wd = scaled.width();
     const int hd = scaled.height();
@@ -150,9 +170,11 @@ QImage TbResampler::sample(const QImage &picture, const QSize &scaled, int quart
         return QImage();
 
     const QRect unturned = unturnedArea(quarterTurns, area, wd, hd);
-    const Axis columns = axis(picture.width(), wd, unturned.left(), unturned.width());
-    const Axis rows = axis(picture.height(), hd, unturned.top(), unturned.height());
-    if (columns.first.isEmpty() || rows.first.isEmpty())
+    Axis columns = axis(source.width(), wd, unturned.left(), unturned.width());
+    Axis rows = axis(source.height(), hd, unturned.top(), unturned.height());
+    if (columns.first.isEmpty() || rows.first.isEmpty() ||
+        !moveInto(columns, heldAt.x(), picture.width()) ||
+        !moveInto(rows, heldAt.y(), picture.height()))
         return QImage();
     QImage out(area.size(), format);
     if (out.isNull())
@@ -162,7 +184,10 @@ QImage TbResampler::sample(const QImage &picture, const QSize &scaled, int quart
     const int uh = unturned.height();
     const uchar *bits = picture.constBits();
     const qsizetype bpl = picture.bytesPerLine();
-    const bool sameWidth = picture.width() == wd;
+    const bool sameWidth = source.width() == wd;
+    // Where the part's first column and row lie in the pixels at hand.
+    const int left = unturned.left() - heldAt.x();
+    const int top = unturned.top() - heldAt.y();
     uchar *outBits = out.bits();
     const qsizetype outBpl = out.bytesPerLine();
 
@@ -208,7 +233,7 @@ QImage TbResampler::sample(const QImage &picture, const QSize &scaled, int quart
         if (sameWidth) {
             for (int x = 0; x < uw; ++x) {
                 quint64 br, ga;
-                spread(src[unturned.left() + x], br, ga);
+                spread(src[left + x], br, ga);
                 outRow[2 * x] = br << 8;
                 outRow[2 * x + 1] = ga << 8;
             }
@@ -299,10 +324,9 @@ QImage TbResampler::sample(const QImage &picture, const QSize &scaled, int quart
         }
     };
 
-    if (sameWidth && picture.height() == hd && quarterTurns == 0) {
+    if (sameWidth && source.height() == hd && quarterTurns == 0) {
         for (int y = 0; y < uh; ++y)
-            std::memcpy(outBits + y * outBpl,
-                        bits + (unturned.top() + y) * bpl + unturned.left() * sizeof(quint32),
+            std::memcpy(outBits + y * outBpl, bits + (top + y) * bpl + left * sizeof(quint32),
                         uw * sizeof(quint32));
         return out;
     }

@@ -3,6 +3,7 @@
 #include <QVector>
 
 class QImage;
+class QPoint;
 class QRect;
 class QSize;
 
@@ -39,4 +40,9 @@ public:
     // image when nothing is left or memory runs out.
     static QImage sample(const QImage &picture, const QSize &scaled, int quarterTurns,
                          const QRect &part);
+    // The same for a picture that is only a part of a larger one of `source` pixels, lying
+    // at `heldAt` in it (a photo decoded only where a page shows it): the result is that of
+    // the larger picture. Null when it needs pixels outside the part.
+    static QImage sample(const QImage &picture, const QSize &source, const QPoint &heldAt,
+                         const QSize &scaled, int quarterTurns, const QRect &part);
 };

@@ -2,9 +2,12 @@
 
 #include "Jpeg.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,4 +59,37 @@ QImage ExifOrientation::upright(QImage stored, int orientation)
     default:
         return stored;
     }
+}
+
+QRect ExifOrientation::storedRect(const QRect &upright, const QSize &stored, int orientation)
+{
+    const int w = stored.width();
+    const int h = stored.height();
+    // The stored pixel shown at upright (x, y).
+    const auto from = [&](int x, int y) {
+        switch (orientation) {
+        case 2:
+            return QPoint(w - 1 - x, y);
+        case 3:
+            return QPoint(w - 1 - x, h - 1 - y);
+        case 4:
+            return QPoint(x, h - 1 - y);
+        case 5:
+            return QPoint(y, x);
+        case 6:
+            return QPoint(y, h - 1 - x);
+        case 7:
+            return QPoint(w - 1 - y, h - 1 - x);
+        case 8:
+            return QPoint(w - 1 - y, x);
+        default:
+            return QPoint(x, y);
+        }
+    };
+    if (upright.isEmpty())
+        return QRect();
+    const QPoint a = from(upright.left(), upright.top());
+    const QPoint b = from(upright.right(), upright.bottom());
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+class QRect;
 class QSize;
 class QString;
 
@@ -20,4 +21,7 @@ public:
     // The picture upright. Mirroring and the half turn (2 to 4) reuse the picture's own
     // pixels when nothing else holds them; the quarter turns need a second picture.
     static QImage upright(QImage stored, int orientation);
+    // Where a part of the upright picture lies in the stored one of size `stored`: standing
+    // that stored part upright gives exactly the upright part.
+    static QRect storedRect(const QRect &upright, const QSize &stored, int orientation);
 };

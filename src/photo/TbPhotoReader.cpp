@@ -14,6 +14,9 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The EXIF orientation (1 to 8) of a transformation Qt's plugins report (a TIFF's
@@ -38,6 +41,23 @@ int orientationOf(QImageIOHandler::Transformations t)
     default:
         return 1;
     }
+}
+
+// The pixels of a picture of `size` that a share of it (fractions of its sides) covers,
+// every pixel it touches; all of them for an empty share.
+QRect partOf(const QRectF &share, const QSize &size)
+{
+    const QRect all(QPoint(0, 0), size);
+    if (!share.isValid() || share.isEmpty() || size.isEmpty() || !std::isfinite(share.left()) ||
+        !std::isfinite(share.top()) || !std::isfinite(share.right()) ||
+        !std::isfinite(share.bottom()))
+        return all;
+    const int left = int(std::floor(std::clamp(share.left(), 0.0, 1.0) * size.width()));
+    const int top = int(std::floor(std::clamp(share.top(), 0.0, 1.0) * size.height()));
+    const int right = int(std::ceil(std::clamp(share.right(), 0.0, 1.0) * size.width()));
+    const int bottom = int(std::ceil(std::clamp(share.bottom(), 0.0, 1.0) * size.height()));
+    const QRect part = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(all);
+    return part.isEmpty() ? all : part;
 }
 
 // How the picture is stored: a JPEG's by its EXIF block as the metadata reader finds it
@@ -146,10 +166,29 @@ TbPhoto TbPhotoReader::read(const QString &path, const TbPhotoRequest &request)
             image = TbCmykJpeg::read(file.readAll(), icc, shrink);
         photo.converted = !image.isNull();
     }
+    // The upright picture at the scale it is decoded at.
+    const QSize decoded = shrinks ? ExifOrientation::uprightSize(target, orientation) : photo.size;
+    QRect held(QPoint(0, 0), decoded);
     if (image.isNull()) {
         if (shrinks)
             reader.setScaledSize(target);
+        // A JPEG is decoded only where it will be shown: the decoder skips the rest.
+        const QRect part = photo.kind == TbPhotoKinds::Jpeg && request.shareFor && stored.isValid()
+                               ? partOf(request.shareFor(photo.size), decoded)
+                               : held;
+        const bool clipped = part != held && !part.isEmpty();
+        if (clipped) {
+            const QRect clip = ExifOrientation::storedRect(
+                part, ExifOrientation::uprightSize(decoded, orientation), orientation);
+            if (shrinks)
+                reader.setScaledClipRect(clip);
+            else
+                reader.setClipRect(clip);
+            held = part;
+        }
         if (!reader.read(&image) || image.isNull())
+            return photo;
+        if (clipped && image.size() != ExifOrientation::uprightSize(held.size(), orientation))
             return photo;
         photo.converted = TbSrgbConversion::toSrgb(image, icc) == TbSrgbConversion::Converted;
     }
@@ -163,6 +202,8 @@ TbPhoto TbPhotoReader::read(const QString &path, const TbPhotoRequest &request)
     if (photo.converted)
         image.setColorSpace(QColorSpace(QColorSpace::SRgb));
     photo.image = ExifOrientation::upright(std::move(image), orientation);
+    photo.decoded = held == QRect(QPoint(0, 0), decoded) ? photo.image.size() : decoded;
+    photo.held = held == QRect(QPoint(0, 0), decoded) ? photo.image.rect() : held;
     photo.outcome = TbPhoto::Decoded;
     return photo;
 }

@@ -3,6 +3,8 @@
 #include "TbPhotoKinds.h"
 
 #include <QImage>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +24,10 @@ struct TbPhotoRequest
     // A smaller picture stored in the file (a HEIF thumbnail) serves when it covers the
     // target.
     bool storedThumbnail = false;
+    // When set, gives the share of the upright picture (fractions of its width and height)
+    // that will be shown, once the header is read: a JPEG is then decoded only there. Unset
+    // or empty: all of it.
+    std::function<QRectF(const QSize &upright)> shareFor;
 
     QSize targetOf(const QSize &upright) const { return targetFor ? targetFor(upright) : target; }
 };
@@ -43,6 +49,10 @@ struct TbPhoto
     QImage image;
     // The whole picture's upright size, as its header tells it.
     QSize size;
+    // The whole picture's upright size at the scale it was decoded at, and the part of that
+    // the image holds (all of it unless a share was asked for).
+    QSize decoded;
+    QRect held;
     // Whether the colours were converted from an embedded profile.
     bool converted = false;
 };

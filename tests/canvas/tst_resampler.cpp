@@ -187,6 +187,47 @@ private slots:
         }
     }
 
+    // A picture decoded only in part (a photo where the page shows it) gives the same pixels
+    // as the whole picture, or nothing when the part falls short of what is asked.
+    void fromAPart_data() { partsEqualTheWhole_data(); }
+    void fromAPart()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, scaled);
+        const QImage src = picture(source.width(), source.height(), 41);
+        QRandomGenerator rng(11);
+        int answered = 0;
+        int refused = 0;
+        for (int q = 0; q < 4; ++q) {
+            const QSize size = (q & 1) ? scaled.transposed() : scaled;
+            const QImage whole = TbResampler::sample(src, scaled, q, QRect(QPoint(0, 0), size));
+            for (int i = 0; i < 40; ++i) {
+                const int x = rng.bounded(size.width());
+                const int y = rng.bounded(size.height());
+                const QRect part(x, y, 1 + rng.bounded(size.width() - x),
+                                 1 + rng.bounded(size.height() - y));
+                const int left = rng.bounded(source.width() / 2);
+                const int top = rng.bounded(source.height() / 2);
+                const QRect held(left, top, source.width() - left - rng.bounded(source.width() / 2),
+                                 source.height() - top - rng.bounded(source.height() / 2));
+                const QImage fromPart =
+                    TbResampler::sample(src.copy(held), source, held.topLeft(), scaled, q, part);
+                if (fromPart.isNull()) {
+                    ++refused;
+                    continue;
+                }
+                ++answered;
+                QCOMPARE(fromPart, whole.copy(part));
+            }
+            QCOMPARE(TbResampler::sample(src, source, QPoint(0, 0), scaled, q,
+                                         QRect(QPoint(0, 0), size)),
+                     whole);
+        }
+        // Both kinds of part were met.
+        QVERIFY(answered > 10);
+        QVERIFY(refused > 10);
+    }
+
     // What nearest-pixel scaling gets wrong: a fine pattern shrunk becomes its average
     // instead of one of its colours, and a plain picture stays plain to its edges.
     void averagesWhatItShrinks()

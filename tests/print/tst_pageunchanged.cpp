@@ -169,6 +169,13 @@ private slots:
             << 1 << true << "big.jpg" << 1.0 << 0 << -1.0 << false << true;
         QTest::newRow("A3+, JPEG shrunk by a quarter, turned")
             << 1 << true << "big.jpg" << 0.5 << 270 << -1.0 << false << true;
+        // Enlarged past the frame, a JPEG is decoded whole but only where the page shows it.
+        QTest::newRow("A3+, JPEG decoded only where shown")
+            << 1 << true << "big.jpg" << 3.0 << 0 << -0.3 << false << false;
+        QTest::newRow("A3+, JPEG decoded only where shown, turned a quarter")
+            << 1 << true << "big.jpg" << 3.0 << 90 << -0.3 << false << false;
+        QTest::newRow("A3+, JPEG decoded only where shown, turned back, centred")
+            << 1 << false << "big.jpg" << 2.5 << 270 << -1.0 << false << false;
         QTest::newRow("A3+, photo at an odd angle")
             << 1 << true << "big.png" << 1.0 << 30 << -1.0 << false << false;
         QTest::newRow("A4, shifted layout, PNG photo")
