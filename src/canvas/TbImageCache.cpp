@@ -123,7 +123,9 @@ QImage decodeFor(const QString &path, const TbPhotoRequest &request, TbImageCach
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return fail(Failure::Unreadable);
-    const bool all = photo.held == image.rect() && photo.decoded == image.size();
+    // A reader that decodes no part (HEIF) leaves the part unsaid: all of it.
+    const bool all =
+        photo.held.isNull() || (photo.held == image.rect() && photo.decoded == image.size());
     // Decoded whole, the picture is its own measure.
     if (whole && all && (!whole->isValid() || !request.targetOf(*whole).isValid()))
         *whole = image.size();
