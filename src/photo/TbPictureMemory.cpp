@@ -18,7 +18,7 @@ constexpr char TunablesVariable[] = "GLIBC_TUNABLES";
 constexpr char HugePagesTunable[] = "glibc.malloc.hugetlb";
 
 // A page is a few pictures of 70 to 100 MB each, and filling them page by page of 4 KB
-// cost a quarter of an export's time on its own. glibc asks the kernel for large pages
+// cost a fifth of an export's time on its own. glibc asks the kernel for large pages
 // (where the kernel gives them on request only) when a tunable says so, and reads its
 // tunables only as a program starts: the program starts itself once more with it. Nothing
 // changes when that fails.
@@ -54,7 +54,7 @@ void TbPictureMemory::setUp(int argc, char **argv)
     restartWithLargePages(argc, argv);
     // Pages are composed, resampled and written in bands of a few megabytes. glibc maps each
     // such block from the kernel and gives it back when it is freed, so every band faulted its
-    // pages in afresh: a fifth of an export's time. The allocator raises these limits itself,
+    // pages in afresh: a tenth of an export's time. The allocator raises these limits itself,
     // up to these values, only once a large block has been freed; they are set from the start.
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, 2 * LargeBlockBytes);
