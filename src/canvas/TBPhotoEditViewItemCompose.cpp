@@ -9,6 +9,7 @@
 #include "RdPageItm.h"
 #include "TbImageCache.h"
 #include "TbPhotoSampler.h"
+#include "TbQuarterTurn.h"
 #include "TbResampler.h"
 
 #include <QPaintEngine>
@@ -150,21 +151,10 @@ QImage TBPhotoEditViewItem::loadPagePhoto(const QString &stored, Placing placing
             const double margin =
                 (16.0 + 4.0 / perPixel) * f + 0.01 * std::max(box.width(), box.height());
             const QRectF seen = QRectF(-corner, frame).adjusted(-margin, -margin, margin, margin);
-            const double u0 = seen.left() / box.width();
-            const double u1 = seen.right() / box.width();
-            const double v0 = seen.top() / box.height();
-            const double v1 = seen.bottom() / box.height();
             // Back into the unturned photo.
-            switch (q) {
-            case 1:
-                return QRectF(QPointF(v0, 1.0 - u1), QPointF(v1, 1.0 - u0));
-            case 2:
-                return QRectF(QPointF(1.0 - u1, 1.0 - v1), QPointF(1.0 - u0, 1.0 - v0));
-            case 3:
-                return QRectF(QPointF(1.0 - v1, u0), QPointF(1.0 - v0, u1));
-            default:
-                return QRectF(QPointF(u0, v0), QPointF(u1, v1));
-            }
+            return TbQuarterTurn::unturn(
+                q, QRectF(seen.left() / box.width(), seen.top() / box.height(),
+                          seen.width() / box.width(), seen.height() / box.height()));
         };
     }
     TbImageCache::Part part;

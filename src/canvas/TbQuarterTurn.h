@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
+
 // Pictures turned by whole quarters, as the frame composes them.
 namespace TbQuarterTurn {
 
@@ -24,6 +27,26 @@ inline void unturn(int quarterTurns, int x, int y, int w, int h, int &sx, int &s
         sx = x;
         sy = y;
         break;
+    }
+}
+
+// The same for a share of the picture (fractions of its width and height): the share of
+// the unturned picture that the share `turned` of the turned picture shows.
+inline QRectF unturn(int quarterTurns, const QRectF &turned)
+{
+    const double u0 = turned.left();
+    const double u1 = turned.right();
+    const double v0 = turned.top();
+    const double v1 = turned.bottom();
+    switch (quarterTurns) {
+    case 1:
+        return QRectF(QPointF(v0, 1.0 - u1), QPointF(v1, 1.0 - u0));
+    case 2:
+        return QRectF(QPointF(1.0 - u1, 1.0 - v1), QPointF(1.0 - u0, 1.0 - v0));
+    case 3:
+        return QRectF(QPointF(1.0 - v1, u0), QPointF(1.0 - v0, u1));
+    default:
+        return turned;
     }
 }
 
