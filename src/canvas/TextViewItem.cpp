@@ -41,9 +41,9 @@ constexpr double ShadowPaperHeight = 533.0;
 const QColor ShadowColor(63, 63, 63, 180);
 // Biggest side of the picture a printed shadow is blurred in.
 constexpr int MaxShadowSide = 8000;
-// A shadow has no detail finer than its blur: on a page picture it is blurred in a picture
-// coarse enough that the blur spans this many of its pixels, and drawn enlarged (blurring
-// costs the picture's area; the enlarged shadow is within 4 of 255 of the fine one).
+// A shadow has no detail finer than its blur: on a page it is blurred in a picture coarse
+// enough that the blur spans this many of its pixels, and enlarged smoothly (blurring costs
+// the picture's area; the enlarged shadow is within 4 of 255 of the fine one).
 constexpr double ShadowBlurPixels = 16.0;
 // Biggest side, in view pixels, of a caption the drop-shadow effect draws: a paper filling
 // a large screen, and a caption as large. The effect blurs the whole caption at every
@@ -421,14 +421,20 @@ void TextViewItem::paintShadow(QPainter *painter)
         return;
     double f = TBPhotoPrintScene::imagePixelsPerDeviceUnit(painter);
     f = std::min(f, double(MaxShadowSide) / std::max(area.width(), area.height()));
-    // Enlarged smoothly only where we draw the pixels ourselves: a PDF or a printer could
-    // enlarge it in steps.
+    // A raster page enlarges the coarse shadow smoothly as it draws it. A PDF or a printer
+    // could enlarge it in steps: it gets the shadow enlarged here, at the fine resolution.
+    const double fine = f;
     const QPaintEngine *engine = painter->paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster && blur * f > ShadowBlurPixels)
+    const bool raster = engine && engine->type() == QPaintEngine::Raster;
+    if (blur * f > ShadowBlurPixels)
         f *= ShadowBlurPixels / (blur * f);
     const QSize size(int(std::ceil(area.width() * f)), int(std::ceil(area.height() * f)));
-    if (size.isEmpty())
+    const QSize drawn =
+        raster ? size
+               : QSize(int(std::ceil(area.width() * fine)), int(std::ceil(area.height() * fine)));
+    if (size.isEmpty() || drawn.isEmpty())
         return;
+    const double drawnScale = raster ? f : fine;
 
     // Measured from the page's corner, the shadow of every band of one page is the same.
     const QPoint origin = page.topLeft();
@@ -439,7 +445,7 @@ void TextViewItem::paintShadow(QPainter *painter)
         return std::all_of(std::begin(m), std::end(m), [](double d) { return std::abs(d) < 1e-6; });
     };
     if (pageShadow.shade.isNull() || pageShadow.area != area.translated(-origin) ||
-        pageShadow.shade.size() != size || !same(pageShadow.toPage, toPage)) {
+        pageShadow.shade.size() != drawn || !same(pageShadow.toPage, toPage)) {
         pageShadow = PageShadow();
         QImage mask(size, QImage::Format_ARGB32_Premultiplied);
         if (mask.isNull())
@@ -458,15 +464,17 @@ void TextViewItem::paintShadow(QPainter *painter)
         sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
         sp.fillRect(shade.rect(), ShadowColor);
         sp.end();
+        if (shade.size() != drawn)
+            shade = shade.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pageShadow = PageShadow{shade, area.translated(-origin), toPage};
     }
 
     painter->save();
     painter->setWorldTransform(QTransform());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(
-        QRectF(area.x() + offset, area.y() + offset, size.width() / f, size.height() / f),
-        pageShadow.shade);
+    painter->drawImage(QRectF(area.x() + offset, area.y() + offset, drawn.width() / drawnScale,
+                              drawn.height() / drawnScale),
+                       pageShadow.shade);
     painter->restore();
 }
 

@@ -11,6 +11,7 @@
 #include "TextViewItem.h"
 
 #include <QGraphicsTextItem>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -46,6 +47,93 @@ int opaquePixels(const QImage &img)
             n += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
     return n;
 }
+
+// A page device of a vector kind (as a PDF or a printer is) that keeps, for every picture
+// drawn on it, the picture's size and the device rectangle it covers.
+class PictureRecorder : public QPaintDevice
+{
+public:
+    struct Drawn
+    {
+        QSize picture;
+        QRectF target;
+    };
+    QList<Drawn> drawn;
+
+    PictureRecorder(const QSize &size, int dpi)
+        : size(size)
+        , dpi(dpi)
+        , engine(this)
+    {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmWidthMM:
+            return qRound(size.width() * 25.4 / dpi);
+        case PdmHeightMM:
+            return qRound(size.height() * 25.4 / dpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(PictureRecorder *device)
+            : QPaintEngine(AllFeatures)
+            , device(device)
+        {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &s) override
+        {
+            if (s.state() & DirtyTransform)
+                transform = s.transform();
+        }
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &) override {}
+        void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &) override
+        {
+            device->drawn.append({pm.size(), transform.mapRect(r)});
+        }
+        void drawImage(const QRectF &r, const QImage &image, const QRectF &,
+                       Qt::ImageConversionFlags) override
+        {
+            device->drawn.append({image.size(), transform.mapRect(r)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        PictureRecorder *device;
+        QTransform transform;
+    };
+
+    QSize size;
+    int dpi;
+    mutable Engine engine;
+};
 
 QString runTool(const QString &tool, const QStringList &args)
 {
@@ -250,6 +338,29 @@ private slots:
         QVERIFY2(once.y() > 12 && once.y() < 40, qPrintable(QString::number(once.y())));
         for (const double ratio : {thrice.x() / once.x(), thrice.y() / once.y()})
             QVERIFY2(ratio > 2.5 && ratio < 3.5, qPrintable(QString::number(ratio)));
+    }
+
+    // A PDF or a printer could enlarge a picture in visible steps: the shadow, though blurred
+    // coarsely, reaches it enlarged to the page's picture resolution (300 per inch).
+    void printedShadowReachesAVectorPageFine()
+    {
+        FakeHost host;
+        addCaption(host, QStringLiteral("<p style=\"font-size:24pt\">Shadow</p>"), true);
+        TBPhotoPrintScene scene(A4Page, &host, nullptr);
+        // A4 at 1200 units per inch, as the PDF export makes it.
+        PictureRecorder page(QSize(9921, 14031), 1200);
+        scene.printPaper(nullptr, new QPainter(&page), PaperSetup());
+        // The frame's picture (empty here) lies under the caption's shadow.
+        QVERIFY(!page.drawn.isEmpty());
+        const PictureRecorder::Drawn shadow = page.drawn.last();
+        // Some 64 picture pixels of blur at this resolution: far beyond what the coarse
+        // picture holds.
+        QVERIFY2(shadow.picture.width() > 1000,
+                 qPrintable(QString::number(shadow.picture.width())));
+        for (const double perUnit : {shadow.picture.width() / shadow.target.width(),
+                                     shadow.picture.height() / shadow.target.height()})
+            QVERIFY2(std::abs(perUnit - 300.0 / 1200.0) < 0.005,
+                     qPrintable(QString::number(perUnit)));
     }
 
     void resolutionOfOutput()
