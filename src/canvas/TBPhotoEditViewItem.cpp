@@ -146,6 +146,7 @@ void TBPhotoEditViewItem::buildFromModel()
     } else {
         loadArgbImage(model->framePath, templateImage);
     }
+    templateGiven = false;
     updateFit();
     rebuildImage(true);
     update();
@@ -187,6 +188,7 @@ void TBPhotoEditViewItem::buildFromModel()
 void TBPhotoEditViewItem::loadTemplate(const QString &path)
 {
     loadArgbImage(path, templateImage);
+    templateGiven = false;
     updateFit();
     rebuildImage(true);
     update();

@@ -155,6 +155,8 @@ private:
     void ensureTemplate(const QSize &size);
     void compose();
     void composeInStrips(QPainter &p, const QSize &size, const QRect &rows);
+    void composePage(const QSize &size);
+    void takeTemplateBack();
     bool paintBands(QPainter *painter);
     // Where the page finds the photo: placed by the model's offsets, to be centred, or
     // anywhere (the whole photo is decoded).
@@ -169,6 +171,9 @@ private:
     double renderScale = 1.0;
     bool printMode = false;
     bool paintedPage = false;
+    // The page's picture was composed on the template's own pixels: templateImage is loaded
+    // again before anything is composed anew.
+    bool templateGiven = false;
     QSize photoWhole;
     // On a page: the photo's upright size at the scale it was decoded at, and the part of it
     // photoImage holds (a JPEG is decoded only where the page shows it). Empty: all of it.

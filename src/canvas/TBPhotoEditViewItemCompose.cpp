@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 // Displayed sizes are clamped here so that absurd zoom values from a hand-edited project
@@ -197,6 +198,7 @@ bool TBPhotoEditViewItem::paintBands(QPainter *painter)
     // A photo at an odd angle is turned whole; that is composed whole as well.
     if (!photoImage.isNull() && quarterTurns(modelRotate()) < 0)
         return false;
+    takeTemplateBack();
     const double w = std::trunc(frameWidth * renderScale);
     const double h = std::trunc(frameHeight * renderScale);
     if (!(w >= 1.0 && h >= 1.0) || w > MaxDisplayedExtent || h > MaxDisplayedExtent)
@@ -375,6 +377,57 @@ void TBPhotoEditViewItem::composeInStrips(QPainter &p, const QSize &size, const 
     }
 }
 
+void TBPhotoEditViewItem::takeTemplateBack()
+{
+    if (!templateGiven)
+        return;
+    templateGiven = false;
+    composite = QImage();
+    templateImage = model ? TbImageCache::load(model->framePath) : QImage();
+}
+
+void TBPhotoEditViewItem::composePage(const QSize &size)
+{
+    takeTemplateBack();
+    composite = QImage();
+    // A template of the frame's size drawn over nothing is its own pixels: when nobody else
+    // holds them (an export decodes the template for its page alone), the photo is put
+    // behind the windows right there, and no second frame-sized picture is filled and
+    // copied into (at 300 per inch that costs as much as composing the photo).
+    bool onTemplate = false;
+    if (templateImage.size() == size &&
+        templateImage.format() == QImage::Format_ARGB32_Premultiplied) {
+        QImage base = std::exchange(templateImage, QImage());
+        onTemplate = TbImageCache::takeOver(base);
+        if (onTemplate) {
+            composite = std::move(base);
+            // Nothing of the template's file reaches the page: its resolution is a new
+            // picture's, as when the page is composed on one.
+            const QImage fresh(1, 1, QImage::Format_ARGB32_Premultiplied);
+            composite.setDotsPerMeterX(fresh.dotsPerMeterX());
+            composite.setDotsPerMeterY(fresh.dotsPerMeterY());
+        } else
+            templateImage = std::move(base);
+    }
+    if (!onTemplate) {
+        composite = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (composite.isNull())
+            return;
+        composite.fill(Qt::transparent);
+    }
+    templateGiven = onTemplate;
+    QPainter p(&composite);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Taken over, the template is no longer the item's: only the photo is composed.
+    composeInStrips(p, size, QRect(QPoint(0, 0), size));
+    p.end();
+    // An opaque page reaches a PDF without an alpha mask and without the print engine's
+    // converted copy of the picture; the pixels stay the same.
+    if (isOpaque(composite))
+        composite.convertTo(QImage::Format_RGB32);
+}
+
 void TBPhotoEditViewItem::compose()
 {
     const double w = std::trunc(frameWidth * renderScale);
@@ -388,26 +441,16 @@ void TBPhotoEditViewItem::compose()
         composite = QImage();
         return;
     }
+    if (printMode) {
+        composePage(size);
+        return;
+    }
     if (composite.size() != size || !composite.isDetached() ||
         composite.format() != QImage::Format_ARGB32_Premultiplied) {
         composite = QImage();
         composite = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (composite.isNull())
             return;
-    }
-
-    if (printMode) {
-        composite.fill(Qt::transparent);
-        QPainter p(&composite);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        composeInStrips(p, size, QRect(QPoint(0, 0), size));
-        p.end();
-        // An opaque page reaches a PDF without an alpha mask and without the print
-        // engine's converted copy of the picture; the pixels stay the same.
-        if (isOpaque(composite))
-            composite.convertTo(QImage::Format_RGB32);
-        return;
     }
 
     ensureTemplate(size);

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-TbDesignPictures::TbDesignPictures(const RdTambleDoc *doc)
+TbDesignPictures::TbDesignPictures(const RdTambleDoc *doc, Keeping keeping)
 {
     const TamblePaper *paper = doc ? doc->paper : nullptr;
     if (!paper || paper->pageItems.isEmpty() || !paper->pageItems.first())
@@ -14,12 +14,12 @@ TbDesignPictures::TbDesignPictures(const RdTambleDoc *doc)
     const RdPageItm *page = paper->pageItems.first();
     // A design may have no template or no photo chosen yet: nothing lacks then.
     if (!page->framePath.isEmpty())
-        take(true, page->framePath);
+        take(true, page->framePath, keeping);
     if (!page->imagePath.isEmpty())
-        take(false, page->imagePath);
+        take(false, page->imagePath, keeping);
 }
 
-void TbDesignPictures::take(bool isTemplate, const QString &stored)
+void TbDesignPictures::take(bool isTemplate, const QString &stored, Keeping keeping)
 {
     Lack lack{isTemplate, stored, TbImageCache::Loaded, QSize()};
     // A JPEG photo is only tried at its smallest: the page decodes it as finely as it
@@ -27,7 +27,7 @@ void TbDesignPictures::take(bool isTemplate, const QString &stored)
     const QImage image = TbImageCache::probe(stored, &lack.failure, &lack.claimed);
     if (image.isNull())
         lacks.append(lack);
-    else
+    else if (keeping == Hold)
         held.append(image);
 }
 

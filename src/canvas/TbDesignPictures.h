@@ -14,8 +14,8 @@ class RdTambleDoc;
 // The pictures a design names, the frame template and the photo, loaded as the canvas and
 // the page load them, and those of them that cannot be shown, with the reason. A design
 // with a picture lacking is never printed or exported without the user hearing of it. What
-// was decoded to find that out is held while this lives: a picture decoded whole is not
-// decoded again by a page composed meanwhile.
+// was decoded to find that out is held while this lives, unless told otherwise: a picture
+// decoded whole is not decoded again by a page composed meanwhile.
 class TbDesignPictures
 {
     Q_DECLARE_TR_FUNCTIONS(TbDesignPictures)
@@ -29,7 +29,9 @@ public:
         QSize claimed;
     };
 
-    explicit TbDesignPictures(const RdTambleDoc *doc);
+    // LetGo: the page is composed at the same time and shares each decoding under way.
+    enum Keeping { Hold, LetGo };
+    explicit TbDesignPictures(const RdTambleDoc *doc, Keeping keeping = Hold);
 
     bool isWhole() const { return lacks.isEmpty(); }
     const QList<Lack> &lacking() const { return lacks; }
@@ -40,7 +42,7 @@ public:
     static QString shownPath(const QString &stored);
 
 private:
-    void take(bool isTemplate, const QString &stored);
+    void take(bool isTemplate, const QString &stored, Keeping keeping);
 
     QList<QImage> held;
     QList<Lack> lacks;

@@ -289,6 +289,28 @@ QImage TbImageCache::probe(const QString &stored, Failure *why, QSize *claimed)
     return image;
 }
 
+bool TbImageCache::takeOver(QImage &image)
+{
+    if (image.isNull())
+        return false;
+    std::lock_guard<std::mutex> lock(guard());
+    auto &list = entries();
+    const qint64 key = image.cacheKey();
+    const auto it = std::find_if(list.begin(), list.end(), [key](const Entry &e) {
+        return !e.pending.valid() && e.image.cacheKey() == key;
+    });
+    if (it == list.end())
+        return image.isDetached();
+    // Let go of the cache's reference to see whether the caller's is the last one.
+    it->image = QImage();
+    if (!image.isDetached()) {
+        it->image = image;
+        return false;
+    }
+    list.erase(it);
+    return true;
+}
+
 int TbImageCache::heldCount()
 {
     const std::lock_guard<std::mutex> lock(guard());

@@ -65,6 +65,11 @@ public:
     // it, for the next use. What was decoded is returned; `why` and `claimed` as for load().
     static QImage probe(const QString &stored, Failure *why, QSize *claimed = nullptr);
 
+    // For a user about to paint over `image`'s pixels: true when nobody but the caller and
+    // the cache holds them, and the cache then forgets them, so that the caller's copy is
+    // the only one and can be painted on in place. False leaves everything as it was.
+    static bool takeOver(QImage &image);
+
     // The decoding step alone, without the cache.
     static QImage decode(const QString &path);
     static QImage decode(const QString &path, Failure *why, QSize *claimed);

@@ -223,10 +223,12 @@ int TbHeadlessExport::exportProject(const Request &request, QStringList &errors)
     TbPaths::setProjectDir(opener.folder());
     // Whether the template and the photo can be read is found out on another core while the
     // page is composed; the page waits for a picture being decoded there rather than decoding
-    // it again. Nothing is written before the answer is in.
+    // it again. The check keeps nothing: the page alone holds the template then and may
+    // compose on its pixels. Nothing is written before the answer is in.
     std::future<TbDesignPictures> checking;
     try {
-        checking = std::async(std::launch::async, [&doc] { return TbDesignPictures(&doc); });
+        checking = std::async(std::launch::async,
+                              [&doc] { return TbDesignPictures(&doc, TbDesignPictures::LetGo); });
     } catch (const std::system_error &) {
         // No thread to be had: found out while the page is made.
     }

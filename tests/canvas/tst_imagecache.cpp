@@ -99,6 +99,40 @@ private slots:
         }
     }
 
+    // A user that paints over a picture takes it over only when nobody else holds it; the
+    // cache then forgets it, so that the next load reads the file again.
+    void takeOver_data()
+    {
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<bool>("cached");
+        QTest::addRow("only the cache and the user") << false << true;
+        QTest::addRow("held elsewhere too") << true << true;
+        QTest::addRow("never in the cache") << false << false;
+    }
+
+    void takeOver()
+    {
+        QFETCH(bool, heldElsewhere);
+        QFETCH(bool, cached);
+        const QImage picture = TestImages::pattern(64, 48);
+        const QString path = write(QStringLiteral("over.png"), TestImages::encoded(picture, "PNG"));
+        QImage mine = cached ? TbImageCache::load(path) : picture.copy();
+        QVERIFY(!mine.isNull());
+        const QImage other = heldElsewhere ? mine : QImage();
+        const qint64 key = mine.cacheKey();
+        const bool taken = TbImageCache::takeOver(mine);
+        QCOMPARE(taken, !heldElsewhere);
+        // Nothing is copied either way.
+        QCOMPARE(mine.cacheKey(), key);
+        QCOMPARE(TbImageCache::heldCount(), cached && heldElsewhere ? 1 : 0);
+        if (cached) {
+            // Held elsewhere, the next load shares it; taken over, the file is read again.
+            const QImage again = TbImageCache::load(path);
+            QCOMPARE(again.cacheKey() == key, heldElsewhere);
+            QCOMPARE(again.pixel(10, 10), mine.pixel(10, 10));
+        }
+    }
+
     // A photo the canvas holds already is what the probe answers with: nothing is decoded.
     void probeTakesWhatIsHeld()
     {

@@ -3,6 +3,7 @@
 #include "RdTambleDoc.h"
 #include "RdTextItm.h"
 #include "TamblePaper.h"
+#include "TbImageCache.h"
 #include "TbPaths.h"
 #include "TBPhotoEditScene.h"
 #include "TBPhotoEditViewItem.h"
@@ -361,6 +362,58 @@ private slots:
                                      shadow.picture.height() / shadow.target.height()})
             QVERIFY2(std::abs(perUnit - 300.0 / 1200.0) < 0.005,
                      qPrintable(QString::number(perUnit)));
+    }
+
+    // For a PDF or a printer the frame is one picture. A template of just its size that
+    // nobody else holds becomes that picture itself, the photo put behind its windows: the
+    // same picture as one composed afresh beside a template held elsewhere (the canvas's).
+    void composedOnTheTemplatesOwnPixels()
+    {
+        const auto printed = [this](const QString &frameFile, bool *onTemplate) {
+            FakeHost host;
+            host.doc.paper->pageItems.first()->imagePath = photo;
+            host.doc.paper->pageItems.first()->framePath = frameFile;
+            TBPhotoPrintScene scene(A4Page, &host, nullptr);
+            PictureRecorder page(QSize(9921, 14031), 1200);
+            scene.printPaper(nullptr, new QPainter(&page), PaperSetup());
+            const TBPhotoEditViewItem *frame = itemsOf<TBPhotoEditViewItem>(scene).first();
+            *onTemplate = frame->templateImage.isNull();
+            return frame->composite;
+        };
+        bool onTemplate = true;
+        const QSize size = printed(frameTemplate, &onTemplate).size();
+        QVERIFY(!size.isEmpty());
+        QVERIFY(!onTemplate); // a template of another size is resampled
+        const QRect window(size.width() / 5, size.height() / 4, size.width() / 2,
+                           size.height() / 3);
+        QImage frameImage =
+            TestImages::framed(size.width(), size.height(), QColor(40, 160, 90), window);
+        {
+            // A rim half see-through, as a template's window edge is.
+            QPainter p(&frameImage);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(QRect(window.topLeft(), QSize(window.width(), 40)),
+                       QColor(40, 160, 90, 128));
+        }
+        const QString exact = TestImages::save(dir.path(), QStringLiteral("exact.png"), frameImage);
+        QImage elsewhere = TbImageCache::load(exact);
+        QVERIFY(!elsewhere.isNull());
+        const QImage afresh = printed(exact, &onTemplate);
+        QVERIFY(!onTemplate);
+        QCOMPARE(elsewhere.pixelColor(size.width() / 2, size.height() / 2).alpha(), 0);
+        elsewhere = QImage();
+        const QImage onItsPixels = printed(exact, &onTemplate);
+        QVERIFY(onTemplate);
+        QCOMPARE(onItsPixels.format(), afresh.format());
+        QCOMPARE(onItsPixels.dotsPerMeterX(), afresh.dotsPerMeterX());
+        QVERIFY(onItsPixels == afresh);
+        // The photo lies in the window, the template's colour around it.
+        QVERIFY(onItsPixels.pixelColor(size.width() / 2, size.height() / 2) != QColor(40, 160, 90));
+        QCOMPARE(onItsPixels.pixelColor(5, 5), QColor(40, 160, 90));
+        // The template read again is the template, not the page painted on its pixels.
+        const QImage again = TbImageCache::load(exact);
+        QCOMPARE(again.pixelColor(size.width() / 2, size.height() / 2).alpha(), 0);
+        QCOMPARE(again.pixelColor(5, 5), QColor(40, 160, 90));
     }
 
     void resolutionOfOutput()
