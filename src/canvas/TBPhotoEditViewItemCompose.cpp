@@ -55,9 +55,13 @@ bool isOpaque(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        // A row at a time without a branch per pixel, which the compiler vectorises: a
+        // page-sized picture is scanned in a fraction of the time.
+        quint32 all = 0xffffffffu;
         for (int x = 0; x < image.width(); ++x)
-            if ((line[x] >> 24) != 0xffu)
-                return false;
+            all &= line[x];
+        if ((all >> 24) != 0xffu)
+            return false;
     }
     return true;
 }
@@ -423,9 +427,10 @@ void TBPhotoEditViewItem::composePage(const QSize &size)
     composeInStrips(p, size, QRect(QPoint(0, 0), size));
     p.end();
     // An opaque page reaches a PDF without an alpha mask and without the print engine's
-    // converted copy of the picture; the pixels stay the same.
+    // converted copy of the picture. Its bytes are those of an RGB32 picture already: only
+    // the format changes, in place also for pixels a reader allocated itself.
     if (isOpaque(composite))
-        composite.convertTo(QImage::Format_RGB32);
+        composite.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 void TBPhotoEditViewItem::compose()
