@@ -12,7 +12,7 @@ packages=(
     libdlib-dev
     # photos: HEIC and AVIF (libheif with its HEVC and AV1 decoders), colour profiles
     # (Little CMS), CMYK JPEG read as inks (libjpeg), PNG colour profiles (zlib)
-    libheif-dev liblcms2-dev libjpeg62-turbo-dev zlib1g-dev
+    libheif-dev liblcms2-dev libjpeg62-turbo-dev zlib1g-dev libdeflate-dev
     # the print system's client library: the state of a job after it was handed over
     libcups2-dev
     # run

@@ -5,6 +5,7 @@
 #include "TbCmykJpeg.h"
 #include "TbEmbeddedProfile.h"
 #include "TbHeifDecoder.h"
+#include "TbPngReader.h"
 #include "TbSrgbConversion.h"
 
 #include <QBuffer>
@@ -165,6 +166,13 @@ TbPhoto TbPhotoReader::read(const QString &path, const TbPhotoRequest &request)
         if (file.open(QIODevice::ReadOnly))
             image = TbCmykJpeg::read(file.readAll(), icc, shrink);
         photo.converted = !image.isNull();
+    }
+    // A plain PNG (a frame template) is read by our own quick reader; what it does not take
+    // is left to the plugin, which then judges the file.
+    if (photo.kind == TbPhotoKinds::Png && icc.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            image = TbPngReader::read(file.readAll());
     }
     // The upright picture at the scale it is decoded at.
     const QSize decoded = shrinks ? ExifOrientation::uprightSize(target, orientation) : photo.size;
