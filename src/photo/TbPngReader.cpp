@@ -34,6 +34,11 @@ quint32 be32(const uchar *p)
     return qFromBigEndian<quint32>(p);
 }
 
+void freePixels(void *pixels)
+{
+    std::free(pixels);
+}
+
 bool isChunk(const uchar *type, const char *name)
 {
     return std::memcmp(type, name, 4) == 0;
@@ -232,7 +237,7 @@ QImage TbPngReader::read(const QByteArray &file)
     auto *pixels = static_cast<uchar *>(std::malloc(size_t(total)));
     if (!pixels)
         return QImage();
-    std::unique_ptr<uchar, decltype(&std::free)> owned(pixels, &std::free);
+    std::unique_ptr<uchar, decltype(&freePixels)> owned(pixels, &freePixels);
     uchar *rows = pixels + (total - filtered);
     {
         std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
@@ -262,7 +267,7 @@ QImage TbPngReader::read(const QByteArray &file)
     }
 
     QImage image(pixels, int(header.width), int(header.height), qsizetype(stride),
-                 QImage::Format_ARGB32_Premultiplied, &std::free, pixels);
+                 QImage::Format_ARGB32_Premultiplied, &freePixels, pixels);
     if (image.isNull())
         return QImage();
     owned.release();
